@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs what is missing (Debian 12, as root), builds with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs every test, printing against a real print system.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(cmake ninja-build g++ ccache qt6-base-dev libgl-dev libbenchmark-dev clang-format
+          cups cups-client cups-bsd printer-driver-cups-pdf)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    apt-get update
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# A default printer that writes PDF files into $HOME/PDF, for the printing tests.
+if ! lpstat -r >/dev/null 2>&1; then
+    /usr/sbin/cupsd
+    for _ in $(seq 50); do lpstat -r >/dev/null 2>&1 && break; sleep 0.2; done
+fi
+if ! lpstat -d 2>/dev/null | grep -q 'quarvik-pdf'; then
+    lpadmin -p quarvik-pdf -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+    lpadmin -d quarvik-pdf
+fi
+
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUARVIK_SANITIZE=ON
+cmake --build build/test
+ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure

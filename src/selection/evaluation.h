@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/globalstate.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+
+namespace selection {
+
+// The number texts of one machine's evaluation at the operating point, as the information area
+// shows them.
+struct Evaluation {
+    double value = 0;              // the volume flow as the text of v reads back
+    QString v;                     // volume flow at the required pressure, rounded, m3/h
+    QString sicherheit;            // capacity reserve, whole %
+    QString pmax;                  // pressure limit: pressure of the curve's last point, mbar
+    std::optional<QString> label3; // pressure-difference reserve, whole %; nullopt: not computed
+                                   // (p >= 1000 for a vacuum pump, p <= 0 for a compressor)
+};
+
+// The arithmetic of the evaluation on loaded curve registers: machine type code, registers,
+// required pressure p (mbar) and required volume flow V (m3/h). Every intermediate result passes
+// through its 15-digit number text, as the window reads it back from its labels. Throws
+// StepFailure on an arithmetic fault (only an empty curve can cause one).
+Evaluation evaluate(QStringView machineType, const std::array<double, 10>& pressures,
+                    const std::array<double, 10>& flows, double p, double V, const QLocale& locale);
+
+// Rechnen without the window: clears the registers, loads the curve of state.maschine and
+// evaluates it.
+Evaluation rechnen(GlobalState& state, double p, double V, const QLocale& locale);
+
+} // namespace selection

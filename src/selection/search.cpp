@@ -1,0 +1,122 @@
+#include "selection/search.h"
+
+#include "catalogue/catalogue.h"
+#include "core/numbers.h"
+#include "core/steps.h"
+#include "selection/evaluation.h"
+
+namespace selection {
+
+namespace {
+
+void blankToZero(QString& text) {
+    if (text.isEmpty()) text = QStringLiteral("0");
+    if (text == QLatin1String(" ")) text = QStringLiteral("0");
+}
+
+} // namespace
+
+SearchInputs normalise(SearchInputs in, QStringView machineType, const QLocale& locale) {
+    using checked::num;
+    blankToZero(in.vol);
+    blankToZero(in.druck);
+    blankToZero(in.volzus);
+
+    Steps s; // an unreadable text fails its test, which counts as passed
+    if (s.test([&] { return num(in.vol, locale) <= 0; })) in.vol = QStringLiteral("0");
+    if (s.test([&] { return num(in.volzus, locale) <= 0; })) in.volzus = QStringLiteral("0");
+    if (machineType == kVacuumPump) {
+        if (s.test([&] { return num(in.druck, locale) > 1000; })) in.druck = QStringLiteral("1000");
+        if (s.test([&] { return num(in.druck, locale) <= 0; })) in.druck = QStringLiteral("1000");
+    }
+    if (machineType == kCompressor) {
+        if (s.test([&] { return num(in.druck, locale) < 0; })) in.druck = QStringLiteral("0");
+    }
+    return in;
+}
+
+namespace {
+
+// The input texts as numbers. They do not change during a walk, so they are read once; an
+// unreadable one fails every check that reads it.
+struct Operands {
+    std::optional<double> V, p, R, U;
+
+    Operands(const SearchInputs& in, const QLocale& locale)
+        : V(num::read(in.vol, locale))
+        , p(num::read(in.druck, locale))
+        , R(num::read(in.volzus, locale))
+        , U(num::read(in.undim, locale)) {}
+};
+
+double need(const std::optional<double>& x) {
+    if (!x) throw StepFailure();
+    return *x;
+}
+
+bool check(GlobalState& state, const Operands& x, const QLocale& locale) {
+    using checked::finite;
+    try {
+        const Evaluation e = rechnen(state, need(x.p), need(x.V), locale);
+        if (need(x.V) > 0) {
+            if (!(e.value >= finite((1 - need(x.U) / 100) * need(x.V)))) return false;
+            if (!(e.value <= finite(need(x.V) * (1 + 0.01 * need(x.R))))) return false;
+        }
+        return true;
+    } catch (const StepFailure&) {
+        return false;
+    }
+}
+
+} // namespace
+
+bool pruefen(GlobalState& state, const SearchInputs& inputs, const QLocale& locale) {
+    return check(state, Operands(inputs, locale), locale);
+}
+
+SearchResult search(GlobalState& state, const SearchInputs& typed, const QLocale& locale) {
+    const QString type = state.maschinentyp.value_or(QString());
+    SearchResult result{normalise(typed, type, locale), {}};
+    const Operands operands(result.inputs, locale);
+    for (const QString& designation : catalogue::designations(type)) {
+        state.maschine = designation;
+        if (check(state, operands, locale)) result.machines.append(designation);
+    }
+    state.maschine = QString();
+    return result;
+}
+
+QString notFoundMessage(QStringView language) {
+    if (language == kEnglish)
+        return QStringLiteral("The Quarvik did not find a suitable machine. The\n"
+                              "reason might be:\n"
+                              "\n"
+                              "1. The data of suction capacity and/or pressure are out of the\n"
+                              "range of our products.\n"
+                              "\n"
+                              "2. The chosen volume flow safety is too low to find a machine.\n"
+                              "\n"
+                              "Notice: Should the required suction capacity be too high for a\n"
+                              "single machine, the volume flow can be divided on several units\n"
+                              "in parallel arrangement. In such cases, please start a new search\n"
+                              "using the reduced volume flow.\n");
+    if (language == kGerman)
+        return QStringLiteral("Zu den eingegebenen Werten von Saugvermögen und Druck wurde\n"
+                              "keine passende Maschine gefunden. Mögliche Ursachen:\n"
+                              "\n"
+                              "1. Die eingegeben Werte für Saugvermögen und/oder Druck befinden\n"
+                              "sich außerhalb des Einsatzbereiches der im Programm enthaltenen\n"
+                              "Maschinen.\n"
+                              "\n"
+                              "2. Der eingegebene Wert für die maximale Sicherheit (Volumenstrom)\n"
+                              "wurde zu niedrig gewählt.\n"
+                              "\n"
+                              "Hinweis: Falls das erforderliche Saugvermögen zu groß für eine\n"
+                              "einzelne Maschine ist, können Sie den Volumenstrom auf mehrere\n"
+                              "parallel geschaltete Maschinen aufteilen und mit einem\n"
+                              "entsprechend verringerten Wert für das Saugvermögen eine \n"
+                              "neue Suche starten.    ");
+    return QString();
+}
+
+} // namespace selection

@@ -1,0 +1,137 @@
+#include "core/numbers.h"
+
+#include <QTest>
+
+#include <cmath>
+
+class tst_Numbers : public QObject {
+    Q_OBJECT
+private slots:
+    void read_data();
+    void read();
+    void singleText_data();
+    void singleText();
+    void doubleText_data();
+    void doubleText();
+    void rounding();
+};
+
+static const QLocale english(QLocale::English, QLocale::UnitedStates);
+static const QLocale german(QLocale::German, QLocale::Germany);
+
+void tst_Numbers::read_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("en decimal point") << english << "1.5" << true << 1.5;
+    QTest::newRow("de decimal comma") << german << "1,5" << true << 1.5;
+    QTest::newRow("blanks around") << english << "  20 " << true << 20.0;
+    QTest::newRow("negative") << german << "-5" << true << -5.0;
+    QTest::newRow("exponent en") << english << "1e-5" << true << 1e-5;
+    QTest::newRow("exponent de") << german << "1,5E3" << true << 1500.0;
+    QTest::newRow("empty") << english << "" << false << 0.0;
+    QTest::newRow("single blank") << english << " " << false << 0.0;
+    QTest::newRow("blanks only") << german << "   " << false << 0.0;
+    QTest::newRow("letters") << english << "abc" << false << 0.0;
+    QTest::newRow("number with trailing letters") << english << "12abc" << false << 0.0;
+    QTest::newRow("en comma is a group separator, rejected") << english << "1,5" << false << 0.0;
+    QTest::newRow("de point is a group separator, rejected") << german << "1.500" << false << 0.0;
+    QTest::newRow("beyond double range") << english << "1e400" << false << 0.0;
+    QTest::newRow("infinity text") << english << "inf" << false << 0.0;
+    QTest::newRow("nan text") << english << "nan" << false << 0.0;
+}
+
+void tst_Numbers::read() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QFETCH(bool, readable);
+    QFETCH(double, value);
+    const auto result = num::read(text, locale);
+    QCOMPARE(result.has_value(), readable);
+    if (readable) QCOMPARE(*result, value);
+}
+
+void tst_Numbers::singleText_data() {
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("en");
+    QTest::addColumn<QString>("de");
+
+    QTest::newRow("2/3") << 2.0f / 3.0f << "0.6666667"
+                         << "0,6666667";
+    QTest::newRow("whole number") << 20.0f << "20"
+                                  << "20";
+    QTest::newRow("air density") << 1.18831598f << "1.188316"
+                                 << "1,188316";
+    QTest::newRow("small, seven digits") << 0.005941581f << "0.005941581"
+                                         << "0,005941581";
+    QTest::newRow("exponent -4 stays plain") << 0.0006860655f << "0.0006860655"
+                                             << "0,0006860655";
+    QTest::newRow("exponent -5 switches") << 1e-5f << "1E-05"
+                                          << "1E-05";
+    QTest::newRow("seven digits whole") << 9999999.0f << "9999999"
+                                        << "9999999";
+    QTest::newRow("eight digits switch") << 1e7f << "1E+07"
+                                         << "1E+07";
+    QTest::newRow("negative") << -2.5f << "-2.5"
+                              << "-2,5";
+    QTest::newRow("negative zero") << -0.0f << "0"
+                                   << "0";
+}
+
+void tst_Numbers::singleText() {
+    QFETCH(float, value);
+    QFETCH(QString, en);
+    QFETCH(QString, de);
+    QCOMPARE(num::text(value, english), en);
+    QCOMPARE(num::text(value, german), de);
+}
+
+void tst_Numbers::doubleText_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("en");
+    QTest::addColumn<QString>("de");
+
+    QTest::newRow("2/3") << 2.0 / 3.0 << "0.666666666666667"
+                         << "0,666666666666667";
+    QTest::newRow("65.0") << 65.0 << "65"
+                          << "65";
+    QTest::newRow("12.3") << 12.3 << "12.3"
+                          << "12,3";
+    QTest::newRow("0.1 * 123 is 12.3") << 0.1 * 123 << "12.3"
+                                       << "12,3";
+    QTest::newRow("fifteen digits whole") << 123456789012345.0 << "123456789012345"
+                                          << "123456789012345";
+    QTest::newRow("sixteen digits switch") << 1e15 << "1E+15"
+                                           << "1E+15";
+    QTest::newRow("small") << 1e-5 << "1E-05"
+                           << "1E-05";
+    QTest::newRow("below one") << 0.5 << "0.5"
+                               << "0,5";
+}
+
+void tst_Numbers::doubleText() {
+    QFETCH(double, value);
+    QFETCH(QString, en);
+    QFETCH(QString, de);
+    QCOMPARE(num::text(value, english), en);
+    QCOMPARE(num::text(value, german), de);
+}
+
+void tst_Numbers::rounding() {
+    QCOMPARE(num::roundHalfUp(-2.5, 0), -2.0);
+    QCOMPARE(num::roundHalfUp(2.5, 0), 3.0);
+    QCOMPARE(num::roundHalfUp(1.0049, 2), 1.0);
+    QCOMPARE(num::roundHalfEven(2.25, 1), 2.2);
+    QCOMPARE(num::roundHalfEven(2.5, 0), 2.0);
+    QCOMPARE(num::roundHalfEven(3.5, 0), 4.0);
+    // The float overload computes in double on the exact float and stores back in single precision.
+    const float rho = num::roundHalfUp(1.18831598f, 6);
+    QCOMPARE(rho, 1.188316f);
+    QCOMPARE(num::text(rho, english), QStringLiteral("1.188316"));
+    QCOMPARE(num::roundHalfEven(79.7574f, 2), 79.76f);
+}
+
+QTEST_APPLESS_MAIN(tst_Numbers)
+#include "tst_numbers.moc"
