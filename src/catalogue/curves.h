@@ -17,9 +17,9 @@ struct CurveRecord {
     CurveType type;
     int frequency; // Hz
     std::string_view name;
-    int points;                   // 2, 4 or 10
-    std::array<double, 10> p;     // mbar; beyond the last point 0
-    std::array<double, 10> v;     // m3/h; beyond the last point 0
+    int points;               // 2, 4 or 10
+    std::array<double, 10> p; // mbar; beyond the last point 0
+    std::array<double, 10> v; // m3/h; beyond the last point 0
 };
 
 // All 440 records, grouped by type and frequency, in catalogue order within each group.
