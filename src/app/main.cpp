@@ -1,0 +1,9 @@
+#include "app/application.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    Application program;
+    return app.exec();
+}

@@ -1,0 +1,514 @@
+#include "app/mainwindow.h"
+
+#include "calc/calculators.h"
+#include "catalogue/catalogue.h"
+#include "core/numbers.h"
+#include "core/steps.h"
+#include "selection/evaluation.h"
+#include "selection/search.h"
+#include "ui/calculatorwindows.h"
+#include "ui/messages.h"
+#include "ui/printing.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename W> W* named(W* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QLabel* underlined(QLabel* label) {
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+    return label;
+}
+
+QLabel* bordered(QLabel* label) {
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setMinimumWidth(110);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+MainWindow::MainWindow(GlobalState& state, CalculatorWindows& calculators, std::function<void()> newSearch)
+    : m_state(state)
+    , m_calculators(calculators)
+    , m_newSearch(std::move(newSearch)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Kestrava Quarvik 3.2"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildControls();
+    buildMenus();
+    startUp();
+}
+
+void MainWindow::buildControls() {
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    auto* outer = new QVBoxLayout(central);
+
+    // Top row: machine type, frequency, language.
+    auto* top = new QHBoxLayout;
+    outer->addLayout(top);
+    const auto optionFrame = [&](const char* frame, QGroupBox*& box, const char* a, QRadioButton*& first,
+                                 const char* b, QRadioButton*& second) {
+        box = named(new QGroupBox(central), frame);
+        auto* row = new QHBoxLayout(box);
+        first = named(new QRadioButton(box), a);
+        second = named(new QRadioButton(box), b);
+        row->addWidget(first);
+        row->addWidget(second);
+        top->addWidget(box);
+        for (QRadioButton* option : {first, second})
+            connect(option, &QRadioButton::toggled, this, [this, option](bool on) {
+                if (on) optionClicked(option);
+            });
+    };
+    optionFrame("Frame1", Frame1, "Option1", Option1, "Option2", Option2);
+    optionFrame("Frame2", Frame2, "Option3", Option3, "Option4", Option4);
+    optionFrame("Frame4", Frame4, "Option5", Option5, "Option6", Option6);
+    Frame4->setTitle(QStringLiteral("Set Language / Spracheinstellung"));
+    Option3->setText(QStringLiteral("50 Hz"));
+    Option4->setText(QStringLiteral("60 Hz"));
+    Option5->setText(QStringLiteral("English"));
+    Option6->setText(QStringLiteral("Deutsch"));
+
+    Frame3 = named(new QGroupBox(central), "Frame3");
+    outer->addWidget(Frame3, 1);
+    auto* grid = new QGridLayout(Frame3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(5, 1);
+    grid->setColumnMinimumWidth(3, 24);
+
+    const auto input = [&](const char* name) {
+        auto* edit = named(new QLineEdit(Frame3), name);
+        connect(edit, &QLineEdit::textChanged, this, [this] { cleanoutput(); });
+        return edit;
+    };
+    const auto plain = [&](const char* name, const QString& text = QString()) {
+        return named(new QLabel(text, Frame3), name);
+    };
+
+    // Section 1 on the left, section 2 on the right.
+    Label17 = underlined(plain("Label17"));
+    grid->addWidget(Label17, 0, 0, 1, 3);
+    volumenname = plain("volumenname");
+    vol_ein = input("vol_ein");
+    Label15 = plain("Label15", QStringLiteral("m³/h"));
+    grid->addWidget(volumenname, 1, 0);
+    grid->addWidget(vol_ein, 1, 1);
+    grid->addWidget(Label15, 1, 2);
+    druckname = plain("druckname");
+    druck_ein = input("druck_ein");
+    druckeinheit = plain("druckeinheit");
+    grid->addWidget(druckname, 2, 0);
+    grid->addWidget(druck_ein, 2, 1);
+    grid->addWidget(druckeinheit, 2, 2);
+    Command1 = named(new QPushButton(Frame3), "Command1");
+    Command1->setDefault(true);
+    connect(Command1, &QPushButton::clicked, this, &MainWindow::startSearch);
+    grid->addWidget(Command1, 3, 0, 1, 3, Qt::AlignLeft);
+
+    Label18 = underlined(plain("Label18"));
+    grid->addWidget(Label18, 0, 4, 1, 3);
+    Label1 = plain("Label1");
+    volzus_ein = input("volzus_ein");
+    Label2 = plain("Label2", QStringLiteral("%"));
+    grid->addWidget(Label1, 1, 4);
+    grid->addWidget(volzus_ein, 1, 5);
+    grid->addWidget(Label2, 1, 6);
+    Label7 = plain("Label7");
+    vol_undim = input("vol_undim");
+    Label6 = plain("Label6", QStringLiteral("%"));
+    grid->addWidget(Label7, 2, 4);
+    grid->addWidget(vol_undim, 2, 5);
+    grid->addWidget(Label6, 2, 6);
+    for (auto [caption, field] : {std::pair{volumenname, vol_ein}, std::pair{druckname, druck_ein},
+                                  std::pair{Label1, volzus_ein}, std::pair{Label7, vol_undim}})
+        caption->setBuddy(field);
+
+    // Selection table on the left, information about the selected machine on the right.
+    Label14 = underlined(plain("Label14"));
+    grid->addWidget(Label14, 4, 0, 1, 3);
+    List1 = named(new QListWidget(Frame3), "List1");
+    List1->setMinimumHeight(160);
+    connect(List1, &QListWidget::currentRowChanged, this, &MainWindow::listClicked);
+    grid->addWidget(List1, 5, 0, 7, 3);
+
+    Label16 = underlined(plain("Label16"));
+    grid->addWidget(Label16, 4, 4, 1, 3);
+    const auto infoRow = [&](int row, QLabel*& caption, const char* captionName, QLabel*& value,
+                             const char* valueName, QLabel** unit, const char* unitName,
+                             const QString& unitText) {
+        caption = plain(captionName);
+        value = bordered(plain(valueName));
+        grid->addWidget(caption, row, 4);
+        grid->addWidget(value, row, 5);
+        if (unit) {
+            *unit = plain(unitName, unitText);
+            grid->addWidget(*unit, row, 6);
+        }
+    };
+    infoRow(5, Label4, "Label4", bezeichnung, "bezeichnung", nullptr, "", {});
+    infoRow(6, Label12, "Label12", bauart, "bauart", nullptr, "", {});
+    infoRow(7, volumenname2, "volumenname2", v, "v", &Label9, "Label9", QStringLiteral("m³/h"));
+    infoRow(8, Label8, "Label8", sicherheit, "sicherheit", &Label10, "Label10", QStringLiteral("%"));
+    infoRow(9, druckname2, "druckname2", pmax, "pmax", &druckeinheit2, "druckeinheit2", QString());
+    infoRow(10, p_safety, "p_safety", Label3, "Label3", &Label5, "Label5", QStringLiteral("%"));
+    grid->setRowStretch(11, 1);
+}
+
+void MainWindow::buildMenus() {
+    const auto menu = [&](QMenu* parent, const char* name, const QString& en, const QString& de) {
+        QMenu* m = parent ? parent->addMenu(en) : menuBar()->addMenu(en);
+        m->setObjectName(QLatin1String(name));
+        m_menuTexts.append({m, en, de});
+        return m;
+    };
+    const auto item = [&](QMenu* parent, const char* name, const QString& en, const QString& de,
+                          std::function<void()> action) {
+        QAction* a = parent->addAction(en);
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, std::move(action));
+        m_menuTexts.append({a, en, de});
+        return a;
+    };
+    const auto calculator = [&](QMenu* parent, const char* name, const QString& en, const QString& de) {
+        const QString id = QLatin1String(name);
+        QAction* a = item(parent, name, en, de, [this, id] { openCalculator(id); });
+        a->setEnabled(calc::find(id) != nullptr);
+    };
+
+    QMenu* file = menu(nullptr, "Datei", "&File", "&Datei");
+    item(file, "Neu", "&New Search", "&Neu", [this] { m_newSearch(); });
+    file->addSeparator();
+    item(file, "Drucken", "&Print", "&Drucken", [this] { print(); });
+    file->addSeparator();
+    item(file, "Ende", "&End", "&Ende", [] { QApplication::quit(); });
+
+    QMenu* view = menu(nullptr, "Ansicht", "&View", "&Ansicht");
+    item(view, "AlleVakuumpumpen", "All &Vacuum Pumps", "Alle &Vakuumpumpen", [this] { allVacuumPumps(); });
+    view->addSeparator();
+    item(view, "AlleVerdichter", "All &Compressors", "Alle V&erdichter", [this] { allCompressors(); });
+
+    QMenu* material = menu(nullptr, "calcmenu1", "&Material Data", "&Stoffdaten");
+    calculator(material, "calc01", "&Air Density", "&Dichte von Luft");
+    calculator(material, "calc02", "&Water / Water Vapour", "&Wasser / Wasserdampf");
+    calculator(material, "calc03", "&Humid Air", "&Feuchte Luft");
+    material->addSeparator();
+    calculator(material, "calc04", "&Pressure and Density at higher Altitudes",
+               "D&ruck und Dichte in größeren Höhen");
+
+    QMenu* flow = menu(nullptr, "calcmenu2", "F&low Calculations", "S&trömungsberechnungen");
+    calculator(flow, "calc10", "&Mass Flow Conversion", "&Massenstrom umrechnen");
+    calculator(flow, "calc11", "&Volume Flow Conversion", "&Volumenstrom umrechnen");
+    calculator(flow, "calc12", "&Flow Velocity", "&Strömungsgeschwindigkeit");
+    flow->addSeparator();
+    calculator(flow, "calc14", "&Jet Flow / Leakage Flow", "&Düsenströmung / Leckage");
+    calculator(flow, "calc15", "&Pressure Loss for turbulent Pipe Flow",
+               "D&ruckverlust bei turbulenter Rohrströmung");
+
+    QMenu* acoustics = menu(nullptr, "calcmenu22", "A&coustics", "A&kustik");
+    calculator(acoustics, "calc30", "Noise Level &Addition", "Schallpegel &Addition");
+    calculator(acoustics, "calc32", "Noise Level &Multiplication", "Schallpegel &Multiplikation");
+    acoustics->addSeparator();
+    calculator(acoustics, "calc31", "&Environmental Correction", "&Umgebungskorrektur");
+
+    QMenu* applications = menu(nullptr, "calcmenu3", "A&pplications", "A&pplikationen");
+    QMenu* evacuation = menu(applications, "calcmenu4", "&Evacuation", "&Behälter evakuieren");
+    calculator(evacuation, "calc21", "&Required Suction Capacity", "&Erforderliches Saugvermögen");
+    evacuation->addSeparator();
+    calculator(evacuation, "calc22", "Evacuation &Time", "Evakuierungs&zeit");
+    calculator(evacuation, "calc23", "End &Pressure", "End&druck");
+    QMenu* vessel = menu(applications, "calcmenu5", "&Pressure Vessel Loading", "&Druckspeicher aufladen");
+    calculator(vessel, "calc24", "&Required Volume Flow", "&Erforderlicher Volumenstrom");
+    vessel->addSeparator();
+    calculator(vessel, "calc25", "&Loading Time", "&Aufladezeit");
+    calculator(vessel, "calc26", "End &Pressure", "End&druck");
+    calculator(applications, "calc27", "&Vacuum Clamping / Pick and Place",
+               "&Vakuumspannen / Pick and Place");
+    calculator(applications, "calc28", "Pneumatic &Conveying", "Pneumatische &Förderung");
+    applications->addSeparator();
+    item(applications, "getdata", "&Get Data from Application", "Daten aus Applikationsberechnung &holen",
+         [this] { getappdata(); });
+
+    QMenu* efficiency = menu(nullptr, "calcmenu6", "E&fficiency", "&Wirtschaftlichkeit");
+    calculator(efficiency, "calc13", "&Isentropic Efficiency", "&Isentroper Wirkungsgrad");
+    efficiency->addSeparator();
+    calculator(efficiency, "invest", "&Economic Efficiency", "Wirtschaftlichkeits&rechnung");
+
+    // "?" in both languages: never relabelled.
+    QMenu* info = menuBar()->addMenu(QStringLiteral("&?"));
+    info->setObjectName(QStringLiteral("info"));
+    QAction* information = info->addAction(QStringLiteral("&Program Information"));
+    information->setObjectName(QStringLiteral("information"));
+    connect(information, &QAction::triggered, this, &MainWindow::programInformation);
+    m_menuTexts.append(
+        {information, QStringLiteral("&Program Information"), QStringLiteral("&Programminformation")});
+}
+
+void MainWindow::startUp() {
+    // Vacuum pump, 50 Hz and English are selected in the window's design; their handling runs
+    // in this order, the language's twice.
+    for (QRadioButton* option : {Option1, Option3, Option5}) {
+        const QSignalBlocker blocker(option);
+        option->setChecked(true);
+    }
+    optionClicked(Option1);
+    optionClicked(Option3);
+    optionClicked(Option5);
+    select(Option5);
+    vol_ein->setText(QStringLiteral("0"));
+    volzus_ein->setText(QStringLiteral("50"));
+    vol_undim->setText(QStringLiteral("5"));
+    settexts();
+}
+
+void MainWindow::select(QRadioButton* option) {
+    if (option->isChecked())
+        optionClicked(option);
+    else
+        option->setChecked(true); // runs the handling through toggled
+}
+
+void MainWindow::optionClicked(QRadioButton* option) {
+    if (option == Option1 || option == Option2) {
+        const bool vacuum = option == Option1;
+        m_state.maschinentyp = vacuum ? kVacuumPump : kCompressor;
+        // The pressure restarts at the type's neutral value: atmospheric suction or free discharge.
+        druck_ein->setText(vacuum ? QStringLiteral("1000") : QStringLiteral("0"));
+        settexts();
+        cleanoutput();
+    } else if (option == Option3 || option == Option4) {
+        m_state.frequenz = option == Option3 ? 50 : 60;
+        cleanoutput();
+    } else {
+        m_state.sprache = option == Option5 ? kEnglish : kGerman;
+        settexts();
+        showprinciple();
+    }
+}
+
+void MainWindow::settexts() {
+    const QString lang = language();
+    if (lang != kGerman && lang != kEnglish) {
+        showprinciple();
+        return;
+    }
+    const bool de = lang == kGerman;
+    const bool vacuum = m_state.maschinentyp.value_or(QString()) == kVacuumPump;
+    const bool compressor = m_state.maschinentyp.value_or(QString()) == kCompressor;
+    const auto set = [de](auto* widget, const char* en, const char* german) {
+        widget->setText(QString::fromUtf8(de ? german : en));
+    };
+    // Captions that depend on the machine type as well.
+    const auto typed = [&](auto* widget, const char* enVp, const char* enC, const char* deVp,
+                           const char* deC) {
+        if (vacuum)
+            set(widget, enVp, deVp);
+        else if (compressor)
+            set(widget, enC, deC);
+    };
+
+    Frame1->setTitle(de ? QStringLiteral("Auswahl Maschinentyp") : QStringLiteral("Machine Type"));
+    set(Option1, "Vacuum Pump", "Vakuumpumpe");
+    set(Option2, "Compressor", "Verdichter");
+    Frame2->setTitle(de ? QStringLiteral("Frequenz") : QStringLiteral("Frequency"));
+    Frame3->setTitle(de ? QStringLiteral("Maschine suchen") : QStringLiteral("Machine Search"));
+    set(Label17, "1  Required Performance Data (Operating Point)", "1  Eingabedaten (Betriebspunkt)");
+    set(volumenname, "1.1  Suction Capacity", "1.1  Ansaugvolumenstrom");
+    typed(druckname, "1.2  Suction Pressure", "1.2  Backpressure", "1.2  Ansaugdruck", "1.2 Gegendruck");
+    typed(druckeinheit, "mbar (abs.)", "mbar (g)", "mbar (abs.)", "mbar");
+    set(Label18, "2  Search Parameters", "2  Suchparameter (bezogen auf Volumenstrom)");
+    set(Label1, "2.1  Max. Capacity Reserve", "2.1  Maximale Reserve/Sicherheit");
+    set(Label7, "2.2  Max. Undersize of Capacity", "2.2  Max. Unterdimensionierung");
+    set(Command1, "Start Search", "Suche starten");
+    set(Label14, "Selection Table", "Auswahltabelle");
+    set(Label16, "Information about selected Machine", "Informationen zur ausgewählten Maschine");
+    set(Label4, "Name", "Bezeichnung");
+    set(Label12, "Working Principle", "Funktionsprinzip");
+    typed(volumenname2, "Suction Capacity at specified Pressure",
+          "Suction Capacity at specified Backpressure", "Volumenstrom bei gewähltem Ansaugdruck",
+          "Ansaugvolumenstrom bei gewähltem Gegendruck");
+    set(Label8, "Capacity Reserve", "Reserve/Sicherheit Volumenstrom");
+    typed(druckname2, "Ultimate Vacuum", "Max. Backpressure", "Endvakuum", "Max. Gegendruck");
+    typed(druckeinheit2, "mbar (abs.)", "mbar (g)", "mbar (abs.)", "mbar");
+    set(p_safety, "Pressure Difference Reserve", "Reserve/Sicherheit Differenzdruck");
+
+    for (const MenuText& m : std::as_const(m_menuTexts)) {
+        const QString& text = de ? m.de : m.en;
+        if (auto* menu = qobject_cast<QMenu*>(m.item))
+            menu->setTitle(text);
+        else if (auto* action = qobject_cast<QAction*>(m.item))
+            action->setText(text);
+    }
+    showprinciple();
+}
+
+void MainWindow::cleanoutput() {
+    List1->clear();
+    m_state.maschine = QString();
+    v->setText(QStringLiteral("0"));
+    sicherheit->setText(QStringLiteral("0"));
+    bauart->setText(QString());
+    bezeichnung->setText(QString());
+    pmax->setText(QStringLiteral("0"));
+    Label3->setText(QStringLiteral("0"));
+}
+
+void MainWindow::showprinciple() {
+    const QString principle = catalogue::workingPrinciple(m_state.maschine.value_or(QString()), language());
+    if (!principle.isEmpty()) bauart->setText(principle);
+}
+
+void MainWindow::rechnen() {
+    const QLocale locale;
+    v->setText(QStringLiteral("0"));
+    try {
+        const double p = checked::num(druck_ein->text(), locale);
+        const double V = checked::num(vol_ein->text(), locale);
+        const selection::Evaluation e = selection::rechnen(m_state, p, V, locale);
+        v->setText(e.v);
+        sicherheit->setText(e.sicherheit);
+        bezeichnung->setText(m_state.maschine.value_or(QString()));
+        bauart->setText(QString());
+        showprinciple();
+        pmax->setText(e.pmax);
+        if (e.label3) Label3->setText(*e.label3);
+    } catch (const StepFailure&) {
+        // Only a machine without a curve fails; it shows no volume flow.
+    }
+}
+
+void MainWindow::listClicked(int row) {
+    if (row < 0) return;
+    m_state.maschine = List1->item(row)->text();
+    rechnen();
+}
+
+void MainWindow::startSearch() {
+    const QLocale locale;
+    const selection::SearchInputs typed{vol_ein->text(), druck_ein->text(), volzus_ein->text(),
+                                        vol_undim->text()};
+    const selection::SearchResult result = selection::search(m_state, typed, locale);
+    // The replacements show in the boxes; each change clears the results.
+    vol_ein->setText(result.inputs.vol);
+    druck_ein->setText(result.inputs.druck);
+    volzus_ein->setText(result.inputs.volzus);
+    vol_undim->setText(result.inputs.undim);
+
+    List1->clear();
+    m_state.maschine = QString();
+    v->setText(QStringLiteral("0"));
+    sicherheit->setText(QStringLiteral("0"));
+    bauart->setText(QString());
+    pmax->setText(QStringLiteral("0"));
+    bezeichnung->setText(QString());
+    Label3->setText(QStringLiteral("0"));
+    List1->setFocus();
+
+    if (!result.machines.isEmpty()) {
+        List1->addItems(result.machines);
+        List1->setCurrentRow(0);
+        return;
+    }
+    ui::showMessage(
+        this, {Message::Icon::Information, QStringLiteral("Info"), selection::notFoundMessage(language())});
+}
+
+void MainWindow::allVacuumPumps() {
+    vol_ein->setText(QStringLiteral("0"));
+    select(Option1);
+    startSearch();
+}
+
+void MainWindow::allCompressors() {
+    vol_ein->setText(QStringLiteral("0"));
+    select(Option2);
+    startSearch();
+}
+
+void MainWindow::getappdata() {
+    const QLocale locale;
+    const std::optional<double> volume = m_state.app_vol.number(locale);
+    if (volume && *volume > 0) {
+        const QString type = m_state.app_typ.text(locale);
+        if (type == kVacuumPump) select(Option1);
+        if (type == kCompressor) select(Option2);
+        vol_ein->setText(m_state.app_vol.text(locale));
+        druck_ein->setText(m_state.app_druck.text(locale));
+        return;
+    }
+    const bool de = language() == kGerman;
+    const QString text =
+        de ? QStringLiteral("Es liegen keine Daten aus den  \nApplikationsberechnungen vor!  ")
+           : QStringLiteral("No application data available\nat the moment!  ");
+    ui::showMessage(this, {Message::Icon::Exclamation, QStringLiteral("Info"), text});
+}
+
+void MainWindow::programInformation() {
+    const bool de = language() == kGerman;
+    const QStringList lines =
+        de ? QStringList{QStringLiteral("Maschinen-Auswahlprogramm Version 3.2"),
+                         QStringLiteral("    "),
+                         QStringLiteral("Technische Daten gemäß Gesamtkatalog, Stand 05/2006,"),
+                         QStringLiteral("aktualisiert 12/2008,"),
+                         QStringLiteral("Änderungen vorbehalten."),
+                         QString(),
+                         QStringLiteral("Ohne Radialgebläse, Chemiepumpen und Druck-Vakuum-Pumpen."),
+                         QStringLiteral("Um alle im Programm enthaltenen Maschinen zu sehen, wählen"),
+                         QStringLiteral("Sie im Menü 'Ansicht' den Befehl 'Alle Vakuumpumpen' oder"),
+                         QStringLiteral("'Alle Verdichter'."),
+                         QString(),
+                         QStringLiteral("Die Ausgabe der Berechnungsergebnisse erfolgt unverbindlich"),
+                         QStringLiteral("und unter Ausschluss jeglicher Gewährleistung."),
+                         QStringLiteral("    "),
+                         QStringLiteral("            © 2006–2008 Kestrava. Alle Rechte vorbehalten.")}
+           : QStringList{
+                 QStringLiteral("Machine Selection Program Version 3.2"),
+                 QStringLiteral("    "),
+                 QStringLiteral("Technical data according to General Catalogue 05/2006,"),
+                 QStringLiteral("updated 12/2008,"),
+                 QStringLiteral("subject to alteration."),
+                 QString(),
+                 QStringLiteral("Radial blowers, chemical pumps and combined vacuum-pressure-machines are"),
+                 QStringLiteral("not included. To see a complete list of the machines contained in the "
+                                "program, "),
+                 QStringLiteral("choose 'View' and 'All vacuum pumps' or 'View' and 'All compressors'."),
+                 QString(),
+                 QStringLiteral(
+                     "Calculation results are provided without any obligation and may not be used"),
+                 QStringLiteral("for any contractual purpose."),
+                 QStringLiteral("    "),
+                 QStringLiteral("            © 2006–2008 Kestrava. All rights reserved.")};
+    ui::showMessage(this, {Message::Icon::Information,
+                           de ? QStringLiteral("Programminformation") : QStringLiteral("Program Information"),
+                           lines.join(QLatin1Char('\n'))});
+}
+
+void MainWindow::openCalculator(const QString& id) {
+    const CalculatorDescription* calculator = calc::find(id);
+    if (!calculator) return;
+    // Two separate tests, as each language has its own window; any other code opens nothing.
+    if (language() == kEnglish) m_calculators.open(*calculator, Language::English);
+    if (language() == kGerman) m_calculators.open(*calculator, Language::German);
+}
+
+void MainWindow::print() {
+    ui::printWindow(this);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/globalstate.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class CalculatorWindows;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+class QGroupBox;
+class QPushButton;
+class QMenu;
+class QAction;
+
+// Form1: the search inputs, the selection table, the information about the selected machine and
+// the menus that lead to every other function. Its controls carry their program names as object
+// names; its texts follow the language option in place.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // newSearch replaces this window by a fresh one; the caller owns that decision.
+    MainWindow(GlobalState& state, CalculatorWindows& calculators, std::function<void()> newSearch);
+
+    // The machine search (Start Search) and the two catalogue listings of the View menu.
+    void startSearch();
+    void allVacuumPumps();
+    void allCompressors();
+    // Get Data from Application and Program Information.
+    void getappdata();
+    void programInformation();
+    // Opens the calculator of a menu item ("calc01", ...) in the current language.
+    void openCalculator(const QString& id);
+    void print();
+
+private:
+    void buildControls();
+    void buildMenus();
+    void startUp();
+
+    // Runs an option's Click handling; selecting from the program runs it also when the option
+    // was selected already.
+    void select(QRadioButton* option);
+    void optionClicked(QRadioButton* option);
+
+    void settexts();
+    void cleanoutput();
+    void showprinciple();
+    void rechnen();
+    void listClicked(int row);
+
+    QString language() const { return m_state.sprache.value_or(QString()); }
+
+    GlobalState& m_state;
+    CalculatorWindows& m_calculators;
+    std::function<void()> m_newSearch;
+
+    QGroupBox *Frame1, *Frame2, *Frame3, *Frame4;
+    QRadioButton *Option1, *Option2, *Option3, *Option4, *Option5, *Option6;
+    QLabel *Label17, *volumenname, *Label15, *druckname, *druckeinheit;
+    QLabel *Label18, *Label1, *Label2, *Label7, *Label6;
+    QLineEdit *vol_ein, *druck_ein, *volzus_ein, *vol_undim;
+    QPushButton* Command1;
+    QLabel *Label14, *Label16;
+    QListWidget* List1;
+    QLabel *Label4, *bezeichnung, *Label12, *bauart, *volumenname2, *v, *Label9, *Label8, *sicherheit,
+        *Label10;
+    QLabel *druckname2, *pmax, *druckeinheit2, *p_safety, *Label3, *Label5;
+
+    struct MenuText {
+        QObject* item; // a QMenu or a QAction
+        QString en;
+        QString de;
+    };
+    QList<MenuText> m_menuTexts;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "calc/framework/description.h"
+#include "ui/calcwindow.h"
+
+#include <QHash>
+#include <QPointer>
+
+// The open calculator windows. Each window of a language pair exists at most once; opening an
+// open one brings it to the front unchanged. The windows outlive the main window.
+class CalculatorWindows {
+public:
+    explicit CalculatorWindows(GlobalState& global)
+        : m_global(global) {}
+    ~CalculatorWindows();
+
+    CalcWindow* open(const CalculatorDescription& calculator, Language language);
+    CalcWindow* window(const QString& name) const { return m_open.value(name); }
+
+private:
+    GlobalState& m_global;
+    QHash<QString, QPointer<CalcWindow>> m_open;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "calc/framework/form.h"
+
+#include <QWidget>
+
+#include <functional>
+
+// The one seam through which every message box of the program goes. The program shows modal
+// boxes; tests install a handler that records the messages instead of blocking.
+namespace ui {
+
+using MessageHandler = std::function<void(QWidget* parent, const Message& message)>;
+
+void showMessage(QWidget* parent, const Message& message);
+
+// Installs a handler (an empty one restores the real boxes) and returns the one it replaces.
+MessageHandler setMessageHandler(MessageHandler handler);
+
+} // namespace ui

@@ -1,0 +1,449 @@
+#include "app/application.h"
+#include "ui/messages.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+// The main window as the user meets it, with every message box recorded instead of shown.
+class tst_MainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void startUp();
+    void relabelling_data();
+    void relabelling();
+    void typingClearsResults_data();
+    void typingClearsResults();
+    void searchNormalisesInputs_data();
+    void searchNormalisesInputs();
+    void searchShowsFirstMachine_data();
+    void searchShowsFirstMachine();
+    void notFoundMessage_data();
+    void notFoundMessage();
+    void listByKeyboard();
+    void languageSwitchKeepsResults();
+    void frequencyClears();
+    void allCompressorsFromVacuumPump();
+    void newSearchAfterGerman();
+    void calculatorWindowPairs();
+    void handOverEndToEnd_data();
+    void handOverEndToEnd();
+    void noApplicationData();
+    void programInformation_data();
+    void programInformation();
+
+private:
+    MainWindow* main() const { return m_app->mainWindow(); }
+    template <typename W> W* control(const char* name) const {
+        W* w = main()->findChild<W*>(QLatin1String(name));
+        if (!w) qFatal("no control %s", name);
+        return w;
+    }
+    QString text(const char* name) const {
+        if (auto* edit = main()->findChild<QLineEdit*>(QLatin1String(name))) return edit->text();
+        return control<QLabel>(name)->text();
+    }
+    void trigger(const char* item) const { control<QAction>(item)->trigger(); }
+    void click(const char* name) const { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
+    void type(const char* field, const QString& text) const {
+        auto* edit = control<QLineEdit>(field);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+    QStringList listed() const {
+        QStringList names;
+        auto* list = control<QListWidget>("List1");
+        for (int i = 0; i < list->count(); ++i)
+            names << list->item(i)->text();
+        return names;
+    }
+    QStringList results() const {
+        return {text("bezeichnung"), text("bauart"), text("v"),
+                text("sicherheit"),  text("pmax"),   text("Label3")};
+    }
+
+    std::unique_ptr<Application> m_app;
+    QList<Message> m_messages;
+    ui::MessageHandler m_previous;
+};
+
+static const QLocale englishLocale(QLocale::English, QLocale::UnitedStates);
+static const QLocale germanLocale(QLocale::German, QLocale::Germany);
+static const QStringList cleared{"", "", "0", "0", "0", "0"};
+
+void tst_MainWindow::init() {
+    QLocale::setDefault(englishLocale);
+    m_messages.clear();
+    m_previous = ui::setMessageHandler([this](QWidget*, const Message& m) { m_messages << m; });
+    m_app = std::make_unique<Application>();
+}
+
+void tst_MainWindow::cleanup() {
+    m_app.reset();
+    ui::setMessageHandler(m_previous);
+    QLocale::setDefault(englishLocale);
+}
+
+void tst_MainWindow::startUp() {
+    QCOMPARE(main()->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(main()->windowTitle(), QStringLiteral("Kestrava Quarvik 3.2"));
+    QVERIFY(control<QRadioButton>("Option1")->isChecked());
+    QVERIFY(control<QRadioButton>("Option3")->isChecked());
+    QVERIFY(control<QRadioButton>("Option5")->isChecked());
+    QCOMPARE((QStringList{text("vol_ein"), text("druck_ein"), text("volzus_ein"), text("vol_undim")}),
+             (QStringList{"0", "1000", "50", "5"}));
+    QVERIFY(listed().isEmpty());
+    QCOMPARE(results(), cleared);
+    const GlobalState& s = m_app->state();
+    QCOMPARE(*s.maschinentyp, kVacuumPump);
+    QCOMPARE(*s.frequenz, 50);
+    QCOMPARE(*s.sprache, kEnglish);
+    QCOMPARE(*s.maschine, QString());
+    QCOMPARE(text("druckname"), QStringLiteral("1.2  Suction Pressure"));
+    QCOMPARE(control<QPushButton>("Command1")->text(), QStringLiteral("Start Search"));
+    // Captions announce their fields.
+    QCOMPARE(control<QLabel>("volumenname")->buddy(), control<QLineEdit>("vol_ein"));
+    QCOMPARE(control<QLabel>("druckname")->buddy(), control<QLineEdit>("druck_ein"));
+    // Menu items of calculators that are part of the program are enabled.
+    QVERIFY(control<QAction>("calc01")->isEnabled());
+    QVERIFY(control<QAction>("calc21")->isEnabled());
+}
+
+void tst_MainWindow::relabelling_data() {
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<bool>("compressor");
+    QTest::addColumn<QStringList>(
+        "captions"); // druckname, druckeinheit, volumenname2, druckname2, druckeinheit2
+    QTest::addColumn<QStringList>("fixed"); // Frame1, Label1, Label16, menu File, menu item New Search
+
+    QTest::newRow("English, vacuum pump")
+        << false << false
+        << QStringList{"1.2  Suction Pressure", "mbar (abs.)", "Suction Capacity at specified Pressure",
+                       "Ultimate Vacuum", "mbar (abs.)"}
+        << QStringList{"Machine Type", "2.1  Max. Capacity Reserve", "Information about selected Machine",
+                       "File", "New Search"};
+    QTest::newRow("English, compressor")
+        << false << true
+        << QStringList{"1.2  Backpressure", "mbar (g)", "Suction Capacity at specified Backpressure",
+                       "Max. Backpressure", "mbar (g)"}
+        << QStringList{"Machine Type", "2.1  Max. Capacity Reserve", "Information about selected Machine",
+                       "File", "New Search"};
+    QTest::newRow("German, vacuum pump")
+        << true << false
+        << QStringList{"1.2  Ansaugdruck", "mbar (abs.)", "Volumenstrom bei gewähltem Ansaugdruck",
+                       "Endvakuum", "mbar (abs.)"}
+        << QStringList{"Auswahl Maschinentyp", "2.1  Maximale Reserve/Sicherheit",
+                       "Informationen zur ausgewählten Maschine", "Datei", "Neu"};
+    QTest::newRow("German, compressor: one blank, plain mbar")
+        << true << true
+        << QStringList{"1.2 Gegendruck", "mbar", "Ansaugvolumenstrom bei gewähltem Gegendruck",
+                       "Max. Gegendruck", "mbar"}
+        << QStringList{"Auswahl Maschinentyp", "2.1  Maximale Reserve/Sicherheit",
+                       "Informationen zur ausgewählten Maschine", "Datei", "Neu"};
+}
+
+void tst_MainWindow::relabelling() {
+    QFETCH(bool, german);
+    QFETCH(bool, compressor);
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, fixed);
+    if (german) click("Option6");
+    if (compressor) click("Option2");
+    QCOMPARE(text("druck_ein"), compressor ? QStringLiteral("0") : QStringLiteral("1000"));
+    QCOMPARE((QStringList{text("druckname"), text("druckeinheit"), text("volumenname2"), text("druckname2"),
+                          text("druckeinheit2")}),
+             captions);
+    const auto plain = [](QString s) { return s.remove(QLatin1Char('&')); };
+    QCOMPARE((QStringList{control<QGroupBox>("Frame1")->title(), text("Label1"), text("Label16"),
+                          plain(control<QMenu>("Datei")->title()), plain(control<QAction>("Neu")->text())}),
+             fixed);
+    // Never relabelled.
+    QCOMPARE(control<QGroupBox>("Frame4")->title(), QStringLiteral("Set Language / Spracheinstellung"));
+    QCOMPARE(plain(control<QMenu>("info")->title()), QStringLiteral("?"));
+    QCOMPARE(text("Label15"), QStringLiteral("m³/h"));
+}
+
+void tst_MainWindow::typingClearsResults_data() {
+    QTest::addColumn<QString>("field");
+    for (const char* field : {"vol_ein", "druck_ein", "volzus_ein", "vol_undim"})
+        QTest::newRow(field) << field;
+}
+
+void tst_MainWindow::typingClearsResults() {
+    QFETCH(QString, field);
+    trigger("AlleVakuumpumpen");
+    QCOMPARE(listed().size(), 129);
+    QVERIFY(results() != cleared);
+    QTest::keyClick(control<QLineEdit>(field.toLatin1().constData()), Qt::Key_1);
+    QVERIFY(listed().isEmpty());
+    QCOMPARE(results(), cleared);
+    QCOMPARE(*m_app->state().maschine, QString());
+}
+
+void tst_MainWindow::searchNormalisesInputs_data() {
+    QTest::addColumn<bool>("compressor");
+    QTest::addColumn<QStringList>("typed"); // vol_ein, druck_ein, volzus_ein, vol_undim
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("vacuum pressure 1200")
+        << false << QStringList{"0", "1200", "50", "5"} << QStringList{"0", "1000", "50", "5"};
+    QTest::newRow("vacuum pressure text")
+        << false << QStringList{"0", "abc", "50", "5"} << QStringList{"0", "1000", "50", "5"};
+    QTest::newRow("empty inputs") << false << QStringList{"", "", "", "5"}
+                                  << QStringList{"0", "1000", "0", "5"};
+    QTest::newRow("negative reserve and flow")
+        << false << QStringList{"-5", "500", "-5", "x"} << QStringList{"0", "500", "0", "x"};
+    QTest::newRow("compressor pressure -5")
+        << true << QStringList{"0", "-5", "50", "5"} << QStringList{"0", "0", "50", "5"};
+}
+
+void tst_MainWindow::searchNormalisesInputs() {
+    QFETCH(bool, compressor);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, shown);
+    if (compressor) click("Option2");
+    const char* fields[] = {"vol_ein", "druck_ein", "volzus_ein", "vol_undim"};
+    for (int i = 0; i < 4; ++i)
+        type(fields[i], typed[i]);
+    click("Command1");
+    QCOMPARE((QStringList{text("vol_ein"), text("druck_ein"), text("volzus_ein"), text("vol_undim")}), shown);
+    QCOMPARE(listed().size(), compressor ? 91 : 129); // V = 0 lists the whole catalogue
+}
+
+void tst_MainWindow::searchShowsFirstMachine_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("flow");
+    QTest::newRow("English locale") << englishLocale << "47.5";
+    QTest::newRow("German locale") << germanLocale << "47,5";
+}
+
+void tst_MainWindow::searchShowsFirstMachine() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, flow);
+    QLocale::setDefault(locale);
+    type("vol_ein", flow);
+    click("Command1");
+    QVERIFY(!listed().isEmpty());
+    QCOMPARE(listed().first(), QStringLiteral("G 01"));
+    QCOMPARE(control<QListWidget>("List1")->currentRow(), 0);
+    QCOMPARE(main()->focusWidget(), control<QListWidget>("List1"));
+    // G 01 at 1000 mbar: 50 m3/h, 5 % above 47.5; no pressure reserve is computed at 1000 mbar.
+    QCOMPARE(results(), (QStringList{"G 01", "Side Channel", "50", "5", "910", "0"}));
+    QCOMPARE(*m_app->state().maschine, QStringLiteral("G 01"));
+}
+
+void tst_MainWindow::notFoundMessage_data() {
+    QTest::addColumn<bool>("german");
+    QTest::newRow("English") << false;
+    QTest::newRow("German") << true;
+}
+
+void tst_MainWindow::notFoundMessage() {
+    QFETCH(bool, german);
+    if (german) click("Option6");
+    type("vol_ein", "100000");
+    click("Command1");
+    QVERIFY(listed().isEmpty());
+    QCOMPARE(results(), cleared);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].icon, Message::Icon::Information);
+    QCOMPARE(m_messages[0].title, QStringLiteral("Info"));
+    QVERIFY(m_messages[0].text.startsWith(german ? QStringLiteral("Zu den eingegebenen Werten")
+                                                 : QStringLiteral("The Quarvik did not find")));
+}
+
+void tst_MainWindow::listByKeyboard() {
+    trigger("AlleVakuumpumpen");
+    auto* list = control<QListWidget>("List1");
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(text("bezeichnung"), QStringLiteral("G 02"));
+    QTest::keyClick(list, Qt::Key_End);
+    QCOMPARE(results(), (QStringList{"S 02", "Screw", results()[2], "0", results()[4], "0"}));
+    QVERIFY(results()[2] != QStringLiteral("0"));
+}
+
+void tst_MainWindow::languageSwitchKeepsResults() {
+    trigger("AlleVakuumpumpen");
+    const QStringList before = results();
+    click("Option6");
+    QCOMPARE(listed().size(), 129);
+    QCOMPARE(text("bauart"), QStringLiteral("Seitenkanal"));
+    QStringList after = results();
+    after[1] = before[1];
+    QCOMPARE(after, before);
+    click("Option5");
+    QCOMPARE(text("bauart"), QStringLiteral("Side Channel"));
+}
+
+void tst_MainWindow::frequencyClears() {
+    type("vol_ein", "60");
+    type("vol_undim", "0");
+    type("volzus_ein", "0");
+    click("Command1");
+    QVERIFY(!listed().contains(QStringLiteral("G 01"))); // 50 m3/h at 50 Hz
+    click("Option4");
+    QVERIFY(listed().isEmpty());
+    QCOMPARE(results(), cleared);
+    click("Command1");
+    QCOMPARE(listed().first(), QStringLiteral("G 01")); // 60 m3/h at 60 Hz
+    QCOMPARE(text("v"), QStringLiteral("60"));
+}
+
+void tst_MainWindow::allCompressorsFromVacuumPump() {
+    type("volzus_ein", "20");
+    trigger("AlleVerdichter");
+    QVERIFY(control<QRadioButton>("Option2")->isChecked());
+    QCOMPARE(text("druck_ein"), QStringLiteral("0"));
+    QCOMPARE(text("druckname"), QStringLiteral("1.2  Backpressure"));
+    QCOMPARE(listed().size(), 91);
+    QCOMPARE(listed().last(), QStringLiteral("C 16"));
+    QCOMPARE(text("volzus_ein"), QStringLiteral("20"));
+    QCOMPARE(text("bezeichnung"), QStringLiteral("G 01"));
+    QCOMPARE(text("v"), QStringLiteral("50")); // G 01 as a compressor at free discharge
+}
+
+void tst_MainWindow::newSearchAfterGerman() {
+    click("Option6");
+    click("Option4");
+    type("vol_ein", "12");
+    trigger("calc01"); // German Air Density window
+    m_app->state().handOver(kCompressor, QStringLiteral("7"), QStringLiteral("300"));
+    QPointer<MainWindow> old = main();
+    trigger("Neu");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!old);
+    QVERIFY(main());
+    QCOMPARE(*m_app->state().sprache, kEnglish);
+    QCOMPARE(*m_app->state().frequenz, 50);
+    QVERIFY(control<QRadioButton>("Option5")->isChecked());
+    QCOMPARE(control<QPushButton>("Command1")->text(), QStringLiteral("Start Search"));
+    QCOMPARE(text("vol_ein"), QStringLiteral("0"));
+    QVERIFY(m_app->calculators().window("calc01_d")); // calculator windows stay open
+    trigger("getdata");                               // and the hand-over record keeps its content
+    QCOMPARE(text("vol_ein"), QStringLiteral("7"));
+    QCOMPARE(text("druck_ein"), QStringLiteral("300"));
+    QVERIFY(control<QRadioButton>("Option2")->isChecked());
+}
+
+void tst_MainWindow::calculatorWindowPairs() {
+    trigger("calc01");
+    CalcWindow* english = m_app->calculators().window("calc01_e");
+    QVERIFY(english);
+    QCOMPARE(english->windowTitle(), QStringLiteral("Air Density"));
+    english->findChild<QLineEdit*>("p")->setText("5"); // kept when the window is opened again
+    trigger("calc01");
+    QCOMPARE(m_app->calculators().window("calc01_e"), english);
+    QCOMPARE(english->findChild<QLineEdit*>("p")->text(), QStringLiteral("5"));
+    QVERIFY(!m_app->calculators().window("calc01_d"));
+
+    click("Option6");
+    trigger("calc01");
+    CalcWindow* german = m_app->calculators().window("calc01_d");
+    QVERIFY(german);
+    QVERIFY(german != english);
+    QCOMPARE(german->windowTitle(), QStringLiteral("Dichte von Luft"));
+    QCOMPARE(english->windowTitle(), QStringLiteral("Air Density"));
+
+    // Closing unloads; the next opening runs the load step again.
+    QPointer<CalcWindow> closing = english;
+    QTest::mouseClick(english->findChild<QPushButton*>("Command3"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!closing);
+    click("Option5");
+    trigger("calc01");
+    QCOMPARE(m_app->calculators().window("calc01_e")->findChild<QLineEdit*>("p")->text(),
+             QStringLiteral("1000"));
+}
+
+void tst_MainWindow::handOverEndToEnd_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("English locale") << englishLocale << "4.159";
+    QTest::newRow("German locale") << germanLocale << "4,159";
+}
+
+void tst_MainWindow::handOverEndToEnd() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, shown);
+    QLocale::setDefault(locale);
+    click("Option2"); // a vacuum pump result switches the window back
+    trigger("calc21");
+    CalcWindow* w = m_app->calculators().window("calc21_e");
+    QVERIFY(w);
+    const auto field = [&](const char* name) { return w->findChild<QLineEdit*>(name); };
+    QCOMPARE(w->findChild<QLabel*>("s")->text(), QStringLiteral("0"));
+    field("v")->selectAll();
+    QTest::keyClicks(field("v"), "100");
+    QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QCOMPARE(w->findChild<QLabel*>("s")->text(), shown);
+
+    trigger("getdata");
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY(control<QRadioButton>("Option1")->isChecked());
+    QCOMPARE(text("druckname"), QStringLiteral("1.2  Suction Pressure"));
+    QCOMPARE(text("vol_ein"), shown);
+    QCOMPARE(text("druck_ein"), QStringLiteral("500"));
+    QVERIFY(listed().isEmpty());
+    QCOMPARE(results(), cleared);
+}
+
+void tst_MainWindow::noApplicationData() {
+    trigger("getdata");
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0], (Message{Message::Icon::Exclamation, "Info",
+                                     "No application data available\nat the moment!  "}));
+
+    // Opening Required Suction Capacity hands over its zero result, which counts as no data.
+    m_app->state().handOver(kCompressor, QStringLiteral("7"), QStringLiteral("300"));
+    click("Option6");
+    trigger("calc21");
+    QCOMPARE(m_app->state().app_vol.text(QLocale()), QStringLiteral("0"));
+    trigger("getdata");
+    QCOMPARE(m_messages.size(), 2);
+    QCOMPARE(m_messages[1].text,
+             QStringLiteral("Es liegen keine Daten aus den  \nApplikationsberechnungen vor!  "));
+    QCOMPARE(text("vol_ein"), QStringLiteral("0"));
+
+    // A handed-over text that is not a number is treated like no data.
+    m_app->state().handOver(kVacuumPump, QStringLiteral("abc"), QStringLiteral("300"));
+    trigger("getdata");
+    QCOMPARE(m_messages.size(), 3);
+}
+
+void tst_MainWindow::programInformation_data() {
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("English") << false << "Program Information" << 14;
+    QTest::newRow("German") << true << "Programminformation" << 15;
+}
+
+void tst_MainWindow::programInformation() {
+    QFETCH(bool, german);
+    QFETCH(QString, title);
+    QFETCH(int, lines);
+    if (german) click("Option6");
+    trigger("information");
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].icon, Message::Icon::Information);
+    QCOMPARE(m_messages[0].title, title);
+    const QStringList text = m_messages[0].text.split(QLatin1Char('\n'));
+    QCOMPARE(text.size(), lines);
+    QCOMPARE(text[1], QStringLiteral("    "));
+    QVERIFY(!text.last().isEmpty());
+    if (!german)
+        QCOMPARE(text[7],
+                 QStringLiteral("not included. To see a complete list of the machines contained in the "
+                                "program, "));
+}
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"
