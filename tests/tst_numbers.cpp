@@ -2,7 +2,10 @@
 
 #include <QTest>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <random>
 
 class tst_Numbers : public QObject {
     Q_OBJECT
@@ -14,6 +17,9 @@ private slots:
     void doubleText_data();
     void doubleText();
     void rounding();
+    void textAgreesWithPrintf();
+    void throughText_data();
+    void throughText();
 };
 
 static const QLocale english(QLocale::English, QLocale::UnitedStates);
@@ -131,6 +137,44 @@ void tst_Numbers::rounding() {
     QCOMPARE(rho, 1.188316f);
     QCOMPARE(num::text(rho, english), QStringLiteral("1.188316"));
     QCOMPARE(num::roundHalfEven(79.7574f, 2), 79.76f);
+}
+
+// The fast paths of the number text against C's %.15G / %.7G over values of every magnitude and
+// of the forms the program produces (interpolations, roundings, whole numbers).
+void tst_Numbers::textAgreesWithPrintf() {
+    std::mt19937_64 random(20261212);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    std::uniform_int_distribution<int> exponent(-12, 18);
+    for (int i = 0; i < 20000; ++i) {
+        double x = mantissa(random) * std::pow(10.0, exponent(random));
+        if (i % 4 == 1) x = 0.1 * std::floor(10 * x + 0.5);
+        if (i % 4 == 2) x = std::floor(x);
+        std::array<char, 64> expected{};
+        std::snprintf(expected.data(), expected.size(), "%.15G", x);
+        QCOMPARE(num::plainText(x), QString::fromLatin1(expected.data()));
+        const auto f = static_cast<float>(x);
+        std::snprintf(expected.data(), expected.size(), "%.7G", static_cast<double>(f));
+        QCOMPARE(num::plainText(f), QString::fromLatin1(expected.data()));
+    }
+}
+
+void tst_Numbers::throughText_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("readBack");
+    QTest::newRow("whole number") << 65.0 << 65.0;
+    QTest::newRow("short form unchanged") << 0.1 * 123 << 0.1 * 123;
+    QTest::newRow("just below a half rounds up in its text") << 12.34999999999999 << 12.35;
+    QTest::newRow("16 digits lose the last") << 65.00000000000001 << 65.0;
+    QTest::newRow("negative") << -0.30000000000000004 << -0.3;
+}
+
+void tst_Numbers::throughText() {
+    QFETCH(double, value);
+    QFETCH(double, readBack);
+    QCOMPARE(num::throughText(value), readBack);
+    // The same as writing the text and reading it back by the locale.
+    for (const QLocale& locale : {english, german})
+        QCOMPARE(num::throughText(value), *num::read(num::text(value, locale), locale));
 }
 
 QTEST_APPLESS_MAIN(tst_Numbers)

@@ -29,6 +29,10 @@ QString text(double x, const QLocale& locale);
 QString plainText(float x);
 QString plainText(double x);
 
+// The value a double's number text reads back as (rounded to 15 significant digits), as a window
+// gets it back from a label it has written.
+double throughText(double x);
+
 // Half-up rounding to n decimals: floor(x * 10^n + 0.5) / 10^n computed in double on the exact
 // value of x, so -2.5 becomes -2. The float overload stores the result back in single precision.
 double roundHalfUp(double x, int decimals);

@@ -4,22 +4,11 @@
 #include "core/numbers.h"
 #include "core/steps.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace selection {
 
 namespace {
-
-// A value as the window holds it in a label: its 15-digit number text, read back. Reading back
-// with the locale that wrote it gives the same number as this locale-free round trip.
-double throughText(double x) {
-    std::array<char, 32> text{};
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), x, std::chars_format::general, 15);
-    double value = 0;
-    std::from_chars(text.data(), end.ptr, value);
-    return value;
-}
 
 int pointCount(const std::array<double, 10>& pressures) {
     if (pressures[9] > 0) return 10;
@@ -31,7 +20,7 @@ int pointCount(const std::array<double, 10>& pressures) {
 double interpolate(const std::array<double, 10>& P, const std::array<double, 10>& F, int a, int b, double p) {
     using checked::divide;
     using checked::finite;
-    return throughText(finite(F[a] + divide(finite((p - P[a]) * (F[b] - F[a])), P[b] - P[a])));
+    return num::throughText(finite(F[a] + divide(finite((p - P[a]) * (F[b] - F[a])), P[b] - P[a])));
 }
 
 // Volume flow at p, as the text of v holds it before rounding.
@@ -76,7 +65,7 @@ Evaluation evaluate(QStringView machineType, const std::array<double, 10>& press
     if (vacuum || machineType == kCompressor) v = flowAt(vacuum, pressures, flows, p);
 
     // Shown to one decimal below 100 m3/h, whole m3/h above; never below 0.
-    v = throughText(v < 100 ? 0.1 * std::floor(10 * v + 0.5) : std::floor(v + 0.5));
+    v = num::throughText(v < 100 ? 0.1 * std::floor(10 * v + 0.5) : std::floor(v + 0.5));
     if (v < 0) v = 0;
     result.value = v;
     result.v = num::text(v, locale);
