@@ -22,10 +22,10 @@ static const QLocale english(QLocale::English, QLocale::UnitedStates);
 static const QLocale german(QLocale::German, QLocale::Germany);
 
 // A form as the window holds it after its load step.
-static Form loaded(const QLocale& locale) {
+static std::unique_ptr<Form> loaded(const QLocale& locale) {
     static GlobalState state;
-    Form f(locale, Language::English, &state);
-    openForm(calc::airDensity(), f);
+    auto f = std::make_unique<Form>(locale, Language::English, &state);
+    openForm(calc::airDensity(), *f);
     return f;
 }
 
@@ -93,7 +93,8 @@ void tst_AirDensity::compute() {
         const auto local = [&](QString text) {
             return text.replace(QLatin1Char('.'), locale.decimalPoint());
         };
-        Form f = loaded(locale);
+        const auto form = loaded(locale);
+        Form& f = *form;
         f.setText("p", local(p));
         f.setText("t", local(t));
         calc::computeAirDensity(f);
@@ -104,7 +105,8 @@ void tst_AirDensity::compute() {
 }
 
 void tst_AirDensity::unreadablePressureEndsTheComputation() {
-    Form f = loaded(english);
+    const auto form = loaded(english);
+    Form& f = *form;
     f.setText("p", "abc"); // the change clears the result
     f.setText("t", "");
     calc::computeAirDensity(f);

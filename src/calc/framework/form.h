@@ -30,6 +30,10 @@ public:
         , m_language(language)
         , m_global(global) {}
 
+    // Change handlers hold on to their form, so a form stays where it was made.
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
     const QLocale& locale() const { return m_locale; }
     Language language() const { return m_language; }
     bool german() const { return m_language == Language::German; }
