@@ -9,7 +9,7 @@ CalcWindow* CalculatorWindows::open(const CalculatorDescription& calculator, Lan
     const QString name = calculator.windowName(language);
     CalcWindow* window = m_open.value(name);
     if (!window) {
-        window = new CalcWindow(calculator, language, m_global);
+        window = new CalcWindow(calculator, language, m_global, m_kept[name]);
         m_open.insert(name, window);
     }
     window->show();

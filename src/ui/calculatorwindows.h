@@ -6,8 +6,11 @@
 #include <QHash>
 #include <QPointer>
 
+#include <map>
+
 // The open calculator windows. Each window of a language pair exists at most once; opening an
-// open one brings it to the front unchanged. The windows outlive the main window.
+// open one brings it to the front unchanged. The windows and the variables each keeps outlive the
+// main window; the variables also outlive the window's closing.
 class CalculatorWindows {
 public:
     explicit CalculatorWindows(GlobalState& global)
@@ -20,4 +23,5 @@ public:
 private:
     GlobalState& m_global;
     QHash<QString, QPointer<CalcWindow>> m_open;
+    std::map<QString, KeptValues> m_kept; // by window name; a node stays where it is
 };

@@ -48,10 +48,11 @@ int toWidget(const ScrollColumn& bar, int value) {
 
 } // namespace
 
-CalcWindow::CalcWindow(const CalculatorDescription& calculator, Language language, GlobalState& global)
+CalcWindow::CalcWindow(const CalculatorDescription& calculator, Language language, GlobalState& global,
+                       KeptValues& kept)
     : m_calculator(calculator)
     , m_language(language)
-    , m_form(QLocale(), language, &global) {
+    , m_form(QLocale(), language, &global, &kept) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(calculator.windowName(language));
     setWindowTitle(calculator.title.in(language));

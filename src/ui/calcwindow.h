@@ -12,7 +12,8 @@ class CalcWindow : public QWidget {
     Q_OBJECT
 public:
     // Builds the window and runs its load step. The window deletes itself when it is closed.
-    CalcWindow(const CalculatorDescription& calculator, Language language, GlobalState& global);
+    CalcWindow(const CalculatorDescription& calculator, Language language, GlobalState& global,
+               KeptValues& kept);
 
     const CalculatorDescription& calculator() const { return m_calculator; }
     Form& form() { return m_form; }

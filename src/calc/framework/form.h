@@ -20,15 +20,21 @@ struct Message {
     bool operator==(const Message&) const = default;
 };
 
+// Numbers a window keeps in variables of its own: each starts at 0 when the program starts and
+// keeps its value when the window is closed and opened again.
+using KeptValues = QHash<QString, double>;
+
 // The state of one calculator window: the texts of its fields and labels and the positions of
 // its scroll bars and lists, with the window's change handlers. Computations work on a Form, so
 // they run the same with and without a window; a window binds its widgets to it.
 class Form {
 public:
-    Form(QLocale locale, Language language, GlobalState* global = nullptr)
+    // Without kept values of a window the form keeps its own, which go with it.
+    Form(QLocale locale, Language language, GlobalState* global = nullptr, KeptValues* kept = nullptr)
         : m_locale(std::move(locale))
         , m_language(language)
-        , m_global(global) {}
+        , m_global(global)
+        , m_kept(kept ? kept : &m_ownKept) {}
 
     // Change handlers hold on to their form, so a form stays where it was made.
     Form(const Form&) = delete;
@@ -58,6 +64,9 @@ public:
 
     void onChange(const QString& name, std::function<void()> handler);
 
+    // A variable of the window (single-precision ones are held exactly as doubles).
+    double& kept(const QString& name) { return (*m_kept)[name]; }
+
     // Shows a message box through the window's seam; without a window the message is recorded.
     void showMessage(const Message& message);
     void setMessageSink(std::function<void(const Message&)> sink) { m_messageSink = std::move(sink); }
@@ -72,6 +81,8 @@ private:
     QLocale m_locale;
     Language m_language;
     GlobalState* m_global;
+    KeptValues m_ownKept;
+    KeptValues* m_kept;
     QHash<QString, QString> m_texts;
     QHash<QString, int> m_values;
     QHash<QString, std::vector<std::function<void()>>> m_handlers;
