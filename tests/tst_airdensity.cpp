@@ -1,4 +1,5 @@
 #include "calc/material/airdensity.h"
+#include "calctest.h"
 #include "ui/calculatorwindows.h"
 #include "ui/printing.h"
 
@@ -17,17 +18,6 @@ private slots:
     void windowOpensWithResult();
     void typingClearsAndPrintShowsZero();
 };
-
-static const QLocale english(QLocale::English, QLocale::UnitedStates);
-static const QLocale german(QLocale::German, QLocale::Germany);
-
-// A form as the window holds it after its load step.
-static std::unique_ptr<Form> loaded(const QLocale& locale) {
-    static GlobalState state;
-    auto f = std::make_unique<Form>(locale, Language::English, &state);
-    openForm(calc::airDensity(), *f);
-    return f;
-}
 
 void tst_AirDensity::compute_data() {
     QTest::addColumn<QString>("p");
@@ -93,7 +83,7 @@ void tst_AirDensity::compute() {
         const auto local = [&](QString text) {
             return text.replace(QLatin1Char('.'), locale.decimalPoint());
         };
-        const auto form = loaded(locale);
+        const auto form = loaded(calc::airDensity(), locale);
         Form& f = *form;
         f.setText("p", local(p));
         f.setText("t", local(t));
@@ -105,7 +95,7 @@ void tst_AirDensity::compute() {
 }
 
 void tst_AirDensity::unreadablePressureEndsTheComputation() {
-    const auto form = loaded(english);
+    const auto form = loaded(calc::airDensity(), english);
     Form& f = *form;
     f.setText("p", "abc"); // the change clears the result
     f.setText("t", "");

@@ -1,4 +1,5 @@
 #include "calc/material/altitude.h"
+#include "calctest.h"
 #include "ui/calculatorwindows.h"
 #include "ui/printing.h"
 
@@ -18,30 +19,6 @@ private slots:
     void badAltitudeTypedBecomesSeaLevel();
     void typingClearsBothAndPrintShowsZeros();
 };
-
-static const QLocale english(QLocale::English, QLocale::UnitedStates);
-static const QLocale german(QLocale::German, QLocale::Germany);
-
-namespace {
-
-// A number text of the table ('.' as decimal separator) as this locale writes it.
-QString local(QString text, const QLocale& locale) {
-    return text.replace(QLatin1Char('.'), locale.decimalPoint());
-}
-
-std::unique_ptr<Form> loaded(const QLocale& locale) {
-    auto f = std::make_unique<Form>(locale, Language::English);
-    openForm(calc::altitude(), *f);
-    return f;
-}
-
-void type(QLineEdit* edit, const QString& text) {
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
-
-} // namespace
 
 void tst_Altitude::compute_data() {
     QTest::addColumn<QString>("h");
@@ -109,7 +86,7 @@ void tst_Altitude::compute() {
     QFETCH(QString, p);
     QFETCH(QString, rho);
     for (const QLocale& locale : {english, german}) {
-        const auto form = loaded(locale);
+        const auto form = loaded(calc::altitude(), locale);
         Form& f = *form;
         f.setText("h", local(h, locale));
         calc::computeAltitude(f);

@@ -1,4 +1,5 @@
 #include "calc/acoustics/environmentalcorrection.h"
+#include "calctest.h"
 #include "ui/calculatorwindows.h"
 #include "ui/printing.h"
 
@@ -25,34 +26,13 @@ private slots:
     void badInputTypedComputesNothing();
 };
 
-static const QLocale english(QLocale::English, QLocale::UnitedStates);
-static const QLocale german(QLocale::German, QLocale::Germany);
-
 namespace {
-
-struct Setting {
-    QLocale locale;
-    Language language;
-};
-const Setting settings[] = {{english, Language::English}, {german, Language::German}};
 
 const QStringList inputs{"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
 // alpha, room surface, absorption surface, measurement surface, ratio, correction
 const QStringList results{"Label10", "Label24", "Label25", "Label26", "Label27", "Label28"};
 // The results of the load defaults: the first room type, 17 x 4 x 10 m, a machine of 1.2 x 0.8 x 0.6 m.
 const QStringList loadResults{"0.05", "556", "27.8", "37.12", "0.75", "8.02"};
-
-// Number texts of the table ('.' as decimal separator) as this locale writes them.
-QString local(QString text, const QLocale& locale) {
-    return text.replace(QLatin1Char('.'), locale.decimalPoint());
-}
-
-QStringList local(const QStringList& texts, const QLocale& locale) {
-    QStringList out;
-    for (const QString& text : texts)
-        out << local(text, locale);
-    return out;
-}
 
 QStringList shown(const Form& f) {
     QStringList out;
@@ -66,18 +46,6 @@ QStringList shown(const QWidget* window) {
     for (const QString& name : results)
         out << window->findChild<QLabel*>(name)->text();
     return out;
-}
-
-std::unique_ptr<Form> loaded(const QLocale& locale) {
-    auto f = std::make_unique<Form>(locale, Language::English);
-    openForm(calc::environmentalCorrection(), *f);
-    return f;
-}
-
-void type(QLineEdit* edit, const QString& text) {
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
 }
 
 } // namespace
@@ -104,7 +72,7 @@ void tst_EnvironmentalCorrection::compute() {
     QFETCH(QStringList, dimensions);
     QFETCH(QStringList, expected);
     for (const QLocale& locale : {english, german}) {
-        const auto form = loaded(locale);
+        const auto form = loaded(calc::environmentalCorrection(), locale);
         Form& f = *form;
         for (qsizetype i = 0; i < inputs.size(); ++i)
             f.setText(inputs[i], local(dimensions[i], locale));
@@ -115,7 +83,7 @@ void tst_EnvironmentalCorrection::compute() {
 }
 
 void tst_EnvironmentalCorrection::noRoomTypeSelectedKeepsRate() {
-    const auto form = loaded(german);
+    const auto form = loaded(calc::environmentalCorrection(), german);
     Form& f = *form;
     f.setValue("Combo1", 6);
     f.setValue("Combo1", -1);

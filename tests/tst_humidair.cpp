@@ -1,4 +1,5 @@
 #include "calc/material/humidair.h"
+#include "calctest.h"
 #include "ui/calculatorwindows.h"
 #include "ui/messages.h"
 #include "ui/printing.h"
@@ -29,24 +30,10 @@ private slots:
     void newAndPrint();
 };
 
-static const QLocale english(QLocale::English, QLocale::UnitedStates);
-static const QLocale german(QLocale::German, QLocale::Germany);
-
 namespace {
-
-struct Setting {
-    QLocale locale;
-    Language language;
-};
-const Setting settings[] = {{english, Language::English}, {german, Language::German}};
 
 const char* const results[] = {"sdruckaus",   "xmaxaus",   "phiaus",   "partialwaus",
                                "partiallaus", "dichteaus", "infotext", "mengeaus"};
-
-// A number text of the tables ('.' as decimal separator) as this locale writes it.
-QString local(QString text, const QLocale& locale) {
-    return text.replace(QLatin1Char('.'), locale.decimalPoint());
-}
 
 // The window's texts by their key in the tables: "no limit" for the maximum mass ratio and the
 // four information texts.
@@ -65,19 +52,6 @@ QString windowText(const QString& key, Language language) {
 QString shown(const QString& entry, const Setting& setting) {
     const QString text = windowText(entry, setting.language);
     return text.isEmpty() ? local(entry, setting.locale) : text;
-}
-
-// A form as a window holds it after its load step.
-std::unique_ptr<Form> loaded(const Setting& setting) {
-    auto f = std::make_unique<Form>(setting.locale, setting.language);
-    openForm(calc::humidAir(), *f);
-    return f;
-}
-
-void type(QLineEdit* edit, const QString& text) {
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
 }
 
 QString label(QWidget* w, const char* name) {
@@ -192,7 +166,7 @@ void tst_HumidAir::compute() {
     QFETCH(QString, tAfter);
     QFETCH(QStringList, expected);
     for (const Setting& setting : settings) {
-        const auto f = loaded(setting);
+        const auto f = loaded(calc::humidAir(), setting.locale, setting.language);
         f->setText("pgemisch", local(p, setting.locale));
         f->setText("tgemisch", local(t, setting.locale));
         f->setText("xratio", local(x, setting.locale));
@@ -252,7 +226,7 @@ void tst_HumidAir::calculateKeepsTypedText() {
     QFETCH(QString, ps);
     QFETCH(QString, rho);
     for (const Setting& setting : settings) {
-        const auto f = loaded(setting);
+        const auto f = loaded(calc::humidAir(), setting.locale, setting.language);
         f->setText("tgemisch", local(t, setting.locale));
         f->setText("pgemisch", local(p, setting.locale));
         calc::calculateHumidAir(*f);

@@ -1,4 +1,5 @@
 #include "calc/acoustics/noiselevel.h"
+#include "calctest.h"
 #include "ui/calculatorwindows.h"
 #include "ui/printing.h"
 
@@ -22,15 +23,7 @@ private slots:
     void printComputesFirst();
 };
 
-static const QLocale english(QLocale::English, QLocale::UnitedStates);
-static const QLocale german(QLocale::German, QLocale::Germany);
-
 namespace {
-
-// A number text of the table ('.' as decimal separator) as this locale writes it.
-QString local(QString text, const QLocale& locale) {
-    return text.replace(QLatin1Char('.'), locale.decimalPoint());
-}
 
 const CalculatorDescription& calculator(const QString& id) {
     return id == "calc30" ? calc::noiseLevelAddition() : calc::noiseLevelMultiplication();
@@ -44,12 +37,6 @@ QString total(const QString& id, const QString& text1, const QString& text2, con
     f.setText("Text2", local(text2, locale));
     calculator(id).calculate(f);
     return f.text("Label4");
-}
-
-void type(QLineEdit* edit, const QString& text) {
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "calc/material/water.h"
+#include "calctest.h"
 #include "ui/calculatorwindows.h"
 #include "ui/printing.h"
 
@@ -19,33 +20,13 @@ private slots:
     void typingKeepsResultsAndPrintComputes();
 };
 
-static const QLocale english(QLocale::English, QLocale::UnitedStates);
-static const QLocale german(QLocale::German, QLocale::Germany);
-
 namespace {
-
-struct Setting {
-    QLocale locale;
-    Language language;
-};
-const Setting settings[] = {{english, Language::English}, {german, Language::German}};
-
-// A number text of the table ('.' as decimal separator) as this locale writes it.
-QString local(QString text, const QLocale& locale) {
-    return text.replace(QLatin1Char('.'), locale.decimalPoint());
-}
 
 QString stateText(const QString& state, Language language) {
     const bool de = language == Language::German;
     if (state == "liquid") return de ? "flüssig" : "liquid";
     if (state == "solid") return de ? "fest (Eis)" : "solid (ice)";
     return de ? "gasförmig (Dampf)" : "gaseous (vapour)";
-}
-
-void type(QLineEdit* edit, const QString& text) {
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
 }
 
 } // namespace

@@ -1,0 +1,49 @@
+#pragma once
+
+// What the calculator tests share: the two locales, typing as a user does, number texts of the
+// test tables in a locale, and a form as a window holds it after its load step.
+
+#include "calc/framework/description.h"
+
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+
+inline const QLocale english(QLocale::English, QLocale::UnitedStates);
+inline const QLocale german(QLocale::German, QLocale::Germany);
+
+// A window language with the locale its numbers are typed and shown in.
+struct Setting {
+    QLocale locale;
+    Language language;
+};
+inline const Setting settings[] = {{english, Language::English}, {german, Language::German}};
+
+// A number text of a test table ('.' as decimal separator) as this locale writes it.
+inline QString local(QString text, const QLocale& locale) {
+    return text.replace(QLatin1Char('.'), locale.decimalPoint());
+}
+
+inline QStringList local(const QStringList& texts, const QLocale& locale) {
+    QStringList out;
+    for (const QString& text : texts)
+        out << local(text, locale);
+    return out;
+}
+
+// Replaces a field's text by typing, as a user does.
+inline void type(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+// A form as a window holds it after its load step.
+inline std::unique_ptr<Form> loaded(const CalculatorDescription& calculator, const QLocale& locale,
+                                    Language language = Language::English, GlobalState* global = nullptr) {
+    auto form = std::make_unique<Form>(locale, language, global);
+    openForm(calculator, *form);
+    return form;
+}
