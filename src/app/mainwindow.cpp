@@ -104,21 +104,25 @@ void MainWindow::buildControls() {
         return named(new QLabel(text, Frame3), name);
     };
 
+    // Caption, field and unit; the caption announces its field.
+    const auto inputRow = [&](int row, int column, QLabel*& caption, const char* captionName,
+                              QLineEdit*& field, const char* fieldName, QLabel*& unit, const char* unitName,
+                              const QString& unitText) {
+        caption = plain(captionName);
+        field = input(fieldName);
+        unit = plain(unitName, unitText);
+        caption->setBuddy(field);
+        grid->addWidget(caption, row, column);
+        grid->addWidget(field, row, column + 1);
+        grid->addWidget(unit, row, column + 2);
+    };
+
     // Section 1 on the left, section 2 on the right.
     Label17 = underlined(plain("Label17"));
     grid->addWidget(Label17, 0, 0, 1, 3);
-    volumenname = plain("volumenname");
-    vol_ein = input("vol_ein");
-    Label15 = plain("Label15", QStringLiteral("m³/h"));
-    grid->addWidget(volumenname, 1, 0);
-    grid->addWidget(vol_ein, 1, 1);
-    grid->addWidget(Label15, 1, 2);
-    druckname = plain("druckname");
-    druck_ein = input("druck_ein");
-    druckeinheit = plain("druckeinheit");
-    grid->addWidget(druckname, 2, 0);
-    grid->addWidget(druck_ein, 2, 1);
-    grid->addWidget(druckeinheit, 2, 2);
+    inputRow(1, 0, volumenname, "volumenname", vol_ein, "vol_ein", Label15, "Label15",
+             QStringLiteral("m³/h"));
+    inputRow(2, 0, druckname, "druckname", druck_ein, "druck_ein", druckeinheit, "druckeinheit", QString());
     Command1 = named(new QPushButton(Frame3), "Command1");
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &MainWindow::startSearch);
@@ -126,21 +130,8 @@ void MainWindow::buildControls() {
 
     Label18 = underlined(plain("Label18"));
     grid->addWidget(Label18, 0, 4, 1, 3);
-    Label1 = plain("Label1");
-    volzus_ein = input("volzus_ein");
-    Label2 = plain("Label2", QStringLiteral("%"));
-    grid->addWidget(Label1, 1, 4);
-    grid->addWidget(volzus_ein, 1, 5);
-    grid->addWidget(Label2, 1, 6);
-    Label7 = plain("Label7");
-    vol_undim = input("vol_undim");
-    Label6 = plain("Label6", QStringLiteral("%"));
-    grid->addWidget(Label7, 2, 4);
-    grid->addWidget(vol_undim, 2, 5);
-    grid->addWidget(Label6, 2, 6);
-    for (auto [caption, field] : {std::pair{volumenname, vol_ein}, std::pair{druckname, druck_ein},
-                                  std::pair{Label1, volzus_ein}, std::pair{Label7, vol_undim}})
-        caption->setBuddy(field);
+    inputRow(1, 4, Label1, "Label1", volzus_ein, "volzus_ein", Label2, "Label2", QStringLiteral("%"));
+    inputRow(2, 4, Label7, "Label7", vol_undim, "vol_undim", Label6, "Label6", QStringLiteral("%"));
 
     // Selection table on the left, information about the selected machine on the right.
     Label14 = underlined(plain("Label14"));
