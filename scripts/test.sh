@@ -27,4 +27,4 @@ fi
 
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUARVIK_SANITIZE=ON
 cmake --build build/test
-ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure
+QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure
