@@ -1,4 +1,5 @@
 #include "catalogue/catalogue.h"
+#include "selection/evaluation.h"
 #include "selection/search.h"
 
 #include <QTest>
@@ -12,6 +13,8 @@ private slots:
     void wholeCatalogue();
     void toleranceBand_data();
     void toleranceBand();
+    void listedExactlyWithinBand_data();
+    void listedExactlyWithinBand();
     void frequencySelectsCurves();
     void compressorAboveEveryMaximum();
     void notFoundMessages();
@@ -119,6 +122,34 @@ void tst_Search::toleranceBand() {
     for (QString* text : {&de.vol, &de.druck, &de.volzus, &de.undim})
         text->replace(QLatin1Char('.'), QLatin1Char(','));
     QCOMPARE(selection::search(germanState, de, german).machines.contains(QStringLiteral("G 01")), listed);
+}
+
+void tst_Search::listedExactlyWithinBand_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("frequency");
+    QTest::addColumn<QString>("pressure");
+    for (const char* p : {"1000", "950", "800", "500", "100", "10", "0.5"})
+        for (int frequency : {50, 60})
+            QTest::addRow("vacuum pump, %s mbar, %d Hz", p, frequency) << kVacuumPump << frequency << p;
+    for (const char* p : {"0", "50", "300", "1000"})
+        for (int frequency : {50, 60})
+            QTest::addRow("compressor, %s mbar, %d Hz", p, frequency) << kCompressor << frequency << p;
+}
+
+// V = 100 m3/h with a reserve of 50 % and an undersize of 5 %: exactly the machines whose shown
+// volume flow lies between 95 and 150 m3/h, both included, in catalogue order.
+void tst_Search::listedExactlyWithinBand() {
+    QFETCH(QString, type);
+    QFETCH(int, frequency);
+    QFETCH(QString, pressure);
+    GlobalState state = startState(type, frequency);
+    QStringList expected;
+    for (const QString& name : catalogue::designations(type)) {
+        state.maschine = name;
+        const double v = selection::rechnen(state, pressure.toDouble(), 100, english).value;
+        if (v >= 95 && v <= 150) expected << name;
+    }
+    QCOMPARE(selection::search(state, {"100", pressure, "50", "5"}, english).machines, expected);
 }
 
 void tst_Search::frequencySelectsCurves() {

@@ -173,9 +173,9 @@ QWidget* CalcWindow::buildScrollBars() {
         column->addWidget(label(bar.unitName, bar.unit.in(m_language), box), 2, 1);
         column->addWidget(label(bar.bottomLabelName, QString::number(bar.bottom), box), 3, 0,
                           Qt::AlignHCenter);
-        const ScrollColumn spec = bar;
-        connect(scroll, &QScrollBar::valueChanged, this, [this, spec](int position) {
-            guarded([&] { m_form.setValue(spec.name, toWidget(spec, position)); });
+        const ScrollColumn described = bar;
+        connect(scroll, &QScrollBar::valueChanged, this, [this, described](int position) {
+            guarded([&] { m_form.setValue(described.name, toWidget(described, position)); });
         });
         m_controls.insert(bar.name, scroll);
         columns->addLayout(column);
