@@ -97,6 +97,7 @@ void MainWindow::buildControls() {
 
     const auto input = [&](const char* name) {
         auto* edit = named(new QLineEdit(Frame3), name);
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 12);
         connect(edit, &QLineEdit::textChanged, this, [this] { cleanoutput(); });
         return edit;
     };
