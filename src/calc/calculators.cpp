@@ -10,10 +10,22 @@
 
 namespace calc {
 
+const std::vector<const CalculatorDescription*>& all() {
+    static const std::vector<const CalculatorDescription*> calculators{
+        &airDensity(),
+        &water(),
+        &humidAir(),
+        &altitude(),
+        &suctionCapacity(),
+        &noiseLevelAddition(),
+        &noiseLevelMultiplication(),
+        &environmentalCorrection(),
+    };
+    return calculators;
+}
+
 const CalculatorDescription* find(QStringView id) {
-    for (const CalculatorDescription* d :
-         {&airDensity(), &water(), &humidAir(), &suctionCapacity(), &altitude(), &noiseLevelAddition(),
-          &environmentalCorrection(), &noiseLevelMultiplication()})
+    for (const CalculatorDescription* d : all())
         if (d->id == id) return d;
     return nullptr;
 }
