@@ -151,10 +151,10 @@ void tst_Numbers::textAgreesWithPrintf() {
         if (i % 4 == 2) x = std::floor(x);
         std::array<char, 64> expected{};
         std::snprintf(expected.data(), expected.size(), "%.15G", x);
-        QCOMPARE(num::plainText(x), QString::fromLatin1(expected.data()));
+        QCOMPARE(num::text(x, QLocale::c()), QString::fromLatin1(expected.data()));
         const auto f = static_cast<float>(x);
         std::snprintf(expected.data(), expected.size(), "%.7G", static_cast<double>(f));
-        QCOMPARE(num::plainText(f), QString::fromLatin1(expected.data()));
+        QCOMPARE(num::text(f, QLocale::c()), QString::fromLatin1(expected.data()));
     }
 }
 

@@ -27,8 +27,8 @@ void tst_Steps::skippingMode() {
     QCOMPARE(after, 2.0);
     QVERIFY(s.test([&] { return checked::num(u"abc", english) > 0; })); // a failing test passes
     QVERIFY(!s.test([&] { return checked::num(u"-1", english) > 0; }));
-    QVERIFY(s.failed());
-    QVERIFY(!s.stopped());
+    s.run([&] { after = 3; }); // the procedure goes on after a failure
+    QCOMPARE(after, 3.0);
 }
 
 void tst_Steps::stoppingMode() {
@@ -38,12 +38,13 @@ void tst_Steps::stoppingMode() {
     s.run([&] { checked::divide(1, 0); });
     s.run([&] { ++ran; });
     QCOMPARE(ran, 1);
-    QVERIFY(s.stopped());
     QVERIFY(!s.test([] { return true; })); // the procedure has ended: nothing is guarded any more
 
     Steps t(Steps::Mode::StopAtFirst);
-    QVERIFY(!t.test([&] { return checked::num(u"", english) < 0; }));
-    QVERIFY(t.stopped());
+    bool guarded = false;
+    QVERIFY(!t.test([&] { return checked::num(u"", english) < 0; })); // a failing test ends it too
+    t.run([&] { guarded = true; });
+    QVERIFY(!guarded);
 }
 
 void tst_Steps::checkedFaults_data() {

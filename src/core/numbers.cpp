@@ -137,14 +137,6 @@ QString text(double x, const QLocale& locale) {
     return format(x, 15, decimalPointOf(locale));
 }
 
-QString plainText(float x) {
-    return format(x, 7, QLatin1Char('.'));
-}
-
-QString plainText(double x) {
-    return format(x, 15, QLatin1Char('.'));
-}
-
 double throughText(double x) {
     if (x == 0 || !std::isfinite(x) || (std::fabs(x) < 1e15 && x == std::trunc(x))) return x;
     const Decimal d = decompose(x, 15);

@@ -25,10 +25,6 @@ std::optional<double> read(QStringView text, const QLocale& locale);
 QString text(float x, const QLocale& locale);
 QString text(double x, const QLocale& locale);
 
-// Same texts with '.' as the decimal separator, for machine-readable output.
-QString plainText(float x);
-QString plainText(double x);
-
 // The value a double's number text reads back as (rounded to 15 significant digits), as a window
 // gets it back from a label it has written.
 double throughText(double x);

@@ -50,17 +50,10 @@ public:
         }
     }
 
-    bool failed() const { return m_failed; }
-    bool stopped() const { return m_stopped; }
-
 private:
-    void fail() {
-        m_failed = true;
-        m_stopped = m_mode == Mode::StopAtFirst;
-    }
+    void fail() { m_stopped = m_mode == Mode::StopAtFirst; }
 
     Mode m_mode;
-    bool m_failed = false;
     bool m_stopped = false;
 };
 

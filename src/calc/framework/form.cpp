@@ -48,10 +48,7 @@ void Form::onChange(const QString& name, std::function<void()> handler) {
 }
 
 void Form::showMessage(const Message& message) {
-    if (m_messageSink)
-        m_messageSink(message);
-    else
-        m_unshown.push_back(message);
+    if (m_messageSink) m_messageSink(message);
 }
 
 void Form::changed(const QString& name) {

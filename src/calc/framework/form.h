@@ -67,10 +67,9 @@ public:
     // A variable of the window (single-precision ones are held exactly as doubles).
     double& kept(const QString& name) { return (*m_kept)[name]; }
 
-    // Shows a message box through the window's seam; without a window the message is recorded.
+    // Shows a message box through the window's seam; a form without a window shows nothing.
     void showMessage(const Message& message);
     void setMessageSink(std::function<void(const Message&)> sink) { m_messageSink = std::move(sink); }
-    const std::vector<Message>& unshownMessages() const { return m_unshown; }
 
     // The window's hook: called after the program or the user changed a text or position.
     void setViewHook(std::function<void(const QString& name)> hook) { m_viewHook = std::move(hook); }
@@ -88,5 +87,4 @@ private:
     QHash<QString, std::vector<std::function<void()>>> m_handlers;
     std::function<void(const Message&)> m_messageSink;
     std::function<void(const QString&)> m_viewHook;
-    std::vector<Message> m_unshown;
 };
