@@ -4,8 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ ccache qt6-base-dev libgl-dev libbenchmark-dev clang-format
-          cups cups-client cups-bsd printer-driver-cups-pdf)
+packages=(cmake ninja-build g++ ccache qt6-base-dev libgl-dev libbenchmark-dev
+          cups cups-client printer-driver-cups-pdf)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -16,9 +16,10 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # A default printer that writes PDF files into $HOME/PDF, for the printing tests.
-if ! lpstat -r >/dev/null 2>&1; then
+cups_running() { lpstat -r 2>/dev/null | grep -qx 'scheduler is running'; }
+if ! cups_running; then
     /usr/sbin/cupsd
-    for _ in $(seq 50); do lpstat -r >/dev/null 2>&1 && break; sleep 0.2; done
+    for _ in $(seq 50); do cups_running && break; sleep 0.2; done
 fi
 if ! lpstat -d 2>/dev/null | grep -q 'quarvik-pdf'; then
     lpadmin -p quarvik-pdf -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
