@@ -12,6 +12,7 @@ private slots:
     void searchNormalisesAndReportsNotFound();
     void searchTable();
     void curve();
+    void help();
     void badArguments_data();
     void badArguments();
 };
@@ -115,6 +116,14 @@ void tst_Cli::curve() {
     QCOMPARE(unknown.status, 2);
     QVERIFY(unknown.err.contains(QStringLiteral("S 01")));
     QVERIFY(unknown.out.isEmpty());
+}
+
+void tst_Cli::help() {
+    const Run r = run({"--help"});
+    QCOMPARE(r.status, 0);
+    for (const char* option : {"search", "curve", "--type", "--freq", "--flow", "--pressure", "--reserve",
+                               "--undersize", "--lang", "--json", "--name", "Exit status"})
+        QVERIFY2(r.out.contains(QLatin1String(option)), option);
 }
 
 void tst_Cli::badArguments_data() {
