@@ -36,6 +36,7 @@ private slots:
     void calculatorWindowPairs();
     void handOverEndToEnd_data();
     void handOverEndToEnd();
+    void numbersHandedOverInTheLocale();
     void noApplicationData();
     void programInformation_data();
     void programInformation();
@@ -393,6 +394,16 @@ void tst_MainWindow::handOverEndToEnd() {
     QCOMPARE(text("druck_ein"), QStringLiteral("500"));
     QVERIFY(listed().isEmpty());
     QCOMPARE(results(), cleared);
+}
+
+void tst_MainWindow::numbersHandedOverInTheLocale() {
+    QLocale::setDefault(germanLocale);
+    m_app->state().handOver(kCompressor, HandOverValue(12.5), HandOverValue(2.0f / 3.0f));
+    trigger("getdata");
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY(control<QRadioButton>("Option2")->isChecked());
+    QCOMPARE(text("vol_ein"), QStringLiteral("12,5"));
+    QCOMPARE(text("druck_ein"), QStringLiteral("0,6666667")); // a single-precision value, 7 digits
 }
 
 void tst_MainWindow::noApplicationData() {

@@ -404,14 +404,8 @@ void MainWindow::startSearch() {
     volzus_ein->setText(result.inputs.volzus);
     vol_undim->setText(result.inputs.undim);
 
-    List1->clear();
-    m_state.maschine = QString();
-    v->setText(QStringLiteral("0"));
-    sicherheit->setText(QStringLiteral("0"));
-    bauart->setText(QString());
-    pmax->setText(QStringLiteral("0"));
-    bezeichnung->setText(QString());
-    Label3->setText(QStringLiteral("0"));
+    // An empty list and the information about the selected machine reset.
+    cleanoutput();
     List1->setFocus();
 
     if (!result.machines.isEmpty()) {

@@ -42,13 +42,8 @@ const std::array<RoomType, kRoomTypes>& roomTypes() {
     return types;
 }
 
-// An input read as a single-precision number; beyond that range it is as unreadable as "abc".
-float input(const Form& f, const QString& name) {
-    return checked::single(f.number(name));
-}
-
 BoxDimensions box(const Form& f, const char* length, const char* width, const char* height) {
-    return {input(f, length), input(f, width), input(f, height)};
+    return {f.single(length), f.single(width), f.single(height)};
 }
 
 } // namespace
@@ -83,7 +78,7 @@ void computeEnvironmentalCorrection(Form& f) {
         // With no room type selected the absorption rate shown stays in use.
         const float alpha = type >= 0 && type < kRoomTypes
                                 ? roomTypes().at(static_cast<std::size_t>(type)).absorptionRate
-                                : input(f, "Label10");
+                                : f.single("Label10");
         r = roomCorrection(alpha, box(f, "Text1", "Text2", "Text3"), box(f, "Text4", "Text5", "Text6"));
     } catch (const StepFailure&) {
         return;

@@ -11,18 +11,13 @@ float rounded(double total) {
     return checked::single(num::roundHalfEven(total, 2));
 }
 
-// An input read as a single-precision number; beyond that range it is as unreadable as "abc".
-float input(const Form& f, const QString& name) {
-    return checked::single(f.number(name));
-}
-
 // These windows test no inputs. A computation that meets a fault (an unreadable input, a number of
 // machines of 0 or less, a total beyond range) computes nothing: the total keeps what it showed and
 // no message is shown.
 void compute(Form& f, float (*total)(float, float)) {
     float level = 0;
     try {
-        level = total(input(f, "Text1"), input(f, "Text2"));
+        level = total(f.single("Text1"), f.single("Text2"));
     } catch (const StepFailure&) {
         return;
     }

@@ -5,22 +5,14 @@
 
 namespace calc {
 
-namespace {
-
-bool blank(const QString& text) {
-    return text.isEmpty() || text == QLatin1String(" ");
-}
-
-} // namespace
-
 void computeSuctionCapacity(Form& f) {
     Steps s;
-    if (blank(f.text("v"))) f.setText("v", "0");
+    f.replaceBlank("v", "0");
     for (const char* pressure : {"p1", "p2"}) {
-        if (blank(f.text(pressure))) f.setText(pressure, "0");
+        f.replaceBlank(pressure, "0");
         if (s.test([&] { return !(f.number(pressure) > 0); })) f.setText(pressure, "1000");
     }
-    if (blank(f.text("t"))) f.setText("t", "60");
+    f.replaceBlank("t", "60");
     if (s.test([&] { return !(f.number("t") > 0); })) f.setText("t", "60");
 
     // S = V [l] / 1000 * 3600 / t [s] * ln(p1 / p2), in m3/h.

@@ -17,6 +17,15 @@ void Form::setText(const QString& name, const QString& text) {
     changed(name);
 }
 
+void Form::replaceBlank(const QString& name, const QString& replacement) {
+    const QString current = text(name);
+    if (current.isEmpty() || current == QLatin1String(" ")) setText(name, replacement);
+}
+
+float Form::single(const QString& name) const {
+    return checked::single(number(name));
+}
+
 double Form::number(const QString& name) const {
     return checked::num(text(name), m_locale);
 }

@@ -49,8 +49,13 @@ public:
     QString text(const QString& name) const { return m_texts.value(name); }
     // Writing a different text runs the control's change handlers, as a user's edit does.
     void setText(const QString& name, const QString& text);
+    // An empty text or a single blank, as most calculators test an input before they read it,
+    // becomes the replacement.
+    void replaceBlank(const QString& name, const QString& replacement);
     // The text read as a number by the locale; throws StepFailure when it cannot be read.
     double number(const QString& name) const;
+    // The same held in single precision; beyond its range the text is as unreadable.
+    float single(const QString& name) const;
     // Writes the shortest number text of a single- or double-precision value.
     void setNumber(const QString& name, float value);
     void setNumber(const QString& name, double value);

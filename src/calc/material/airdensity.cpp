@@ -13,11 +13,9 @@ double dryAirDensity(double p, double t) {
 void computeAirDensity(Form& f) {
     // A failing step ends the computation; results not yet written keep their text.
     Steps s(Steps::Mode::StopAtFirst);
-    if (s.test([&] { return f.text("p").isEmpty(); })) f.setText("p", "0");
-    if (s.test([&] { return f.text("p") == " "; })) f.setText("p", "0");
+    s.run([&] { f.replaceBlank("p", "0"); });
     if (s.test([&] { return f.number("p") < 0; })) f.setText("p", "0");
-    if (s.test([&] { return f.text("t").isEmpty(); })) f.setText("t", "0");
-    if (s.test([&] { return f.text("t") == " "; })) f.setText("t", "0");
+    s.run([&] { f.replaceBlank("t", "0"); });
     if (s.test([&] { return f.number("t") < -273; })) f.setText("t", "0"); // 0 degrees C, not the limit
 
     double p = 0;

@@ -8,8 +8,7 @@ namespace calc {
 
 void computeAltitude(Form& f) {
     Steps s;
-    if (f.text("h").isEmpty()) f.setText("h", "0");
-    if (f.text("h") == " ") f.setText("h", "0");
+    f.replaceBlank("h", "0");
     // Below sea level is not accepted; an unreadable altitude fails the test and is replaced too.
     if (s.test([&] { return f.number("h") < 0; })) f.setText("h", "0");
 
