@@ -3,6 +3,8 @@
 #include <QTest>
 
 #include <cfloat>
+#include <climits>
+#include <cmath>
 #include <functional>
 
 class tst_Steps : public QObject {
@@ -65,6 +67,9 @@ void tst_Steps::checkedFaults_data() {
     QTest::newRow("negative base, fractional power")
         << std::function<void()>([] { checked::power(-8, 1.0 / 3.0); });
     QTest::newRow("power overflow") << std::function<void()>([] { checked::power(10, 400); });
+    QTest::newRow("whole number too large") << std::function<void()>([] { checked::whole(2147483647.5); });
+    QTest::newRow("whole number too small") << std::function<void()>([] { checked::whole(-2147483649.0); });
+    QTest::newRow("whole number of nan") << std::function<void()>([] { checked::whole(std::nan("")); });
 }
 
 void tst_Steps::checkedFaults() {
@@ -80,6 +85,11 @@ void tst_Steps::checkedResults() {
     QCOMPARE(checked::ln(1), 0.0);
     QCOMPARE(checked::divide(1, 4), 0.25);
     QCOMPARE(checked::expo(-1000), 0.0); // underflow is no fault
+    QCOMPARE(checked::whole(10.5), 10);  // halves go to the even number
+    QCOMPARE(checked::whole(7.5), 8);
+    QCOMPARE(checked::whole(-2.5), -2);
+    QCOMPARE(checked::whole(10.500001), 11);
+    QCOMPARE(checked::whole(-2147483648.0), INT_MIN);
 }
 
 QTEST_APPLESS_MAIN(tst_Steps)

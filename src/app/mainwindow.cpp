@@ -496,5 +496,5 @@ void MainWindow::openCalculator(const QString& id) {
 }
 
 void MainWindow::print() {
-    ui::printWindow(this);
+    ui::printWindow(this, language() == kGerman ? Language::German : Language::English);
 }

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 
 #include <cmath>
+#include <limits>
 
 namespace checked {
 
@@ -51,6 +52,14 @@ double power(double base, double exponent) {
     if (base == 0 && exponent < 0) throw StepFailure();
     if (base < 0 && exponent != std::trunc(exponent)) throw StepFailure();
     return finite(std::pow(finite(base), finite(exponent)));
+}
+
+int whole(double x) {
+    // nearbyint rounds halves to even under the default rounding mode, which the program never changes.
+    const double rounded = std::nearbyint(finite(x));
+    if (rounded < std::numeric_limits<int>::min() || rounded > std::numeric_limits<int>::max())
+        throw StepFailure();
+    return static_cast<int>(rounded);
 }
 
 } // namespace checked

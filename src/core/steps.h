@@ -70,5 +70,6 @@ double root(double x);                               // x < 0
 double expo(double x);                               // overflow
 double power(double base, double exponent);          // 0 to a negative power, negative base to a
                                                      // fractional power, overflow
+int whole(double x); // the nearest whole number, halves to even; beyond the range of int
 
 } // namespace checked

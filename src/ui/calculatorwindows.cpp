@@ -9,7 +9,12 @@ CalcWindow* CalculatorWindows::open(const CalculatorDescription& calculator, Lan
     const QString name = calculator.windowName(language);
     CalcWindow* window = m_open.value(name);
     if (!window) {
-        window = new CalcWindow(calculator, language, m_global, m_kept[name]);
+        const auto reopen = [this, &calculator, language] { return open(calculator, language); };
+        window = new CalcWindow(calculator, language, m_global, m_kept[name], reopen);
+        // A closed window is deleted later; until then it is no longer the open one.
+        QObject::connect(window, &CalcWindow::closed, [this, name, window] {
+            if (m_open.value(name) == window) m_open.remove(name);
+        });
         m_open.insert(name, window);
     }
     window->show();

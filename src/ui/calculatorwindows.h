@@ -9,8 +9,9 @@
 #include <map>
 
 // The open calculator windows. Each window of a language pair exists at most once; opening an
-// open one brings it to the front unchanged. The windows and the variables each keeps outlive the
-// main window; the variables also outlive the window's closing.
+// open one brings it to the front unchanged, opening a closed (or closing) one loads it anew. The
+// windows and the variables each keeps outlive the main window; the variables also outlive the
+// window's closing.
 class CalculatorWindows {
 public:
     explicit CalculatorWindows(GlobalState& global)

@@ -4,31 +4,29 @@
 #include "ui/messages.h"
 #include "ui/printing.h"
 
+#include <QButtonGroup>
+#include <QCloseEvent>
 #include <QComboBox>
-#include <QFrame>
+#include <QFontDatabase>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
 
-// Computations in skip-on-error mode deal with their faults step by step; this keeps a fault
-// that a computation without that mode lets through from ending the program.
-template <typename F> void guarded(F&& f) {
-    try {
-        f();
-    } catch (const StepFailure&) {
-    }
-}
-
 QLabel* label(const QString& name, const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
+    if (!name.isEmpty()) l->setObjectName(name);
     return l;
 }
 
@@ -40,117 +38,470 @@ QLabel* heading(const QString& name, const QString& text, QWidget* parent) {
     return l;
 }
 
+// A width in characters of the label's font.
+int characters(const QWidget* widget, int count) {
+    return widget->fontMetrics().averageCharWidth() * count;
+}
+
+// A wrapped text keeps the height it needs at its narrowest: a window's minimum height does not
+// follow the height a wrapped text needs at the window's width.
+void wrapped(QLabel* l, int minimumWidth) {
+    l->setWordWrap(true);
+    l->setMinimumWidth(minimumWidth);
+    l->setMinimumHeight(l->heightForWidth(minimumWidth));
+}
+
+// A result label that shows information texts: wide enough that each fits its lines.
+void fitTexts(QLabel* l, const QStringList& texts, int lines) {
+    const QFontMetrics metrics = l->fontMetrics();
+    const int slack = 2 * l->frameWidth() + 2 * l->margin() + 4;
+    const int height = metrics.lineSpacing() * lines;
+    int width = characters(l, 17);
+    const auto fits = [&](int w) {
+        for (const QString& text : texts)
+            if (metrics.boundingRect(QRect(0, 0, w, 1 << 20), Qt::TextWordWrap, text).height() > height)
+                return false;
+        return true;
+    };
+    while (!fits(width))
+        width += metrics.averageCharWidth();
+    l->setWordWrap(lines > 1);
+    l->setMinimumWidth(width + slack);
+    l->setMinimumHeight(height + slack);
+}
+
+// Straight lines drawn behind the widget's children, between points on named children.
+class SketchArea : public QWidget {
+public:
+    SketchArea(std::vector<Line> lines, QWidget* parent)
+        : QWidget(parent)
+        , m_lines(std::move(lines)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+        for (const Line& line : m_lines) {
+            const auto from = point(line.from);
+            const auto to = point(line.to);
+            if (from && to) painter.drawLine(*from, *to);
+        }
+    }
+
+private:
+    std::optional<QPointF> point(const Anchor& anchor) const {
+        const QWidget* target = anchor.control.isEmpty() ? this : findChild<QWidget*>(anchor.control);
+        if (!target) return std::nullopt;
+        const QPointF origin = target == this ? QPointF() : QPointF(target->mapTo(this, QPoint(0, 0)));
+        const double unit = fontMetrics().height();
+        return origin + QPointF(anchor.x * target->width() + anchor.dx * unit,
+                                anchor.y * target->height() + anchor.dy * unit);
+    }
+
+    std::vector<Line> m_lines;
+};
+
+// A grid whose cells are lined: a line between neighbouring rows and columns and around all.
+class LinedGrid : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        auto* grid = static_cast<QGridLayout*>(layout());
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+        const QRect all = rect().adjusted(0, 0, -1, -1);
+        painter.drawRect(all);
+        for (int r = 1; r < grid->rowCount(); ++r) {
+            const int y = (grid->cellRect(r - 1, 0).bottom() + grid->cellRect(r, 0).top()) / 2;
+            painter.drawLine(all.left(), y, all.right(), y);
+        }
+        for (int c = 1; c < grid->columnCount(); ++c) {
+            const int x = (grid->cellRect(0, c - 1).right() + grid->cellRect(0, c).left()) / 2;
+            painter.drawLine(x, all.top(), x, all.bottom());
+        }
+    }
+};
+
 // A scroll bar's widget position for a program value: Qt's vertical bars grow downwards, so a
 // bar whose top value exceeds its bottom value runs negated.
 int toWidget(const ScrollColumn& bar, int value) {
     return bar.top > bar.bottom ? -value : value;
 }
 
+QFont fixedPitchFont() {
+    QFont font = QFontDatabase::families().contains(QStringLiteral("Courier New"))
+                     ? QFont(QStringLiteral("Courier New"))
+                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSizeF(8.25);
+    return font;
+}
+
 } // namespace
 
 CalcWindow::CalcWindow(const CalculatorDescription& calculator, Language language, GlobalState& global,
-                       KeptValues& kept)
+                       KeptValues& kept, std::function<CalcWindow*()> reopen)
     : m_calculator(calculator)
     , m_language(language)
-    , m_form(QLocale(), language, &global, &kept) {
+    , m_form(QLocale(), language, &global, &kept)
+    , m_reopen(std::move(reopen)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(calculator.windowName(language));
     setWindowTitle(calculator.title.in(language));
-    setProperty("german", language == Language::German);
     build();
-    m_form.setViewHook([this](const QString& name) { showControl(name); });
-    m_form.setMessageSink([this](const Message& message) { ui::showMessage(this, message); });
-    guarded([&] { openForm(m_calculator, m_form); });
+    if (calculator.position) move(*calculator.position);
+    m_form.setViewHook([this](const QString& name) {
+        if (m_acting > 0)
+            m_dirty.insert(name);
+        else
+            showControl(name);
+    });
+    m_form.setMessageSink([this](const Message& message) {
+        flush();
+        ui::showMessage(this, message);
+    });
+    act([&] { openForm(m_calculator, m_form); });
+}
+
+template <typename F> void CalcWindow::act(F&& handling) {
+    ++m_acting;
+    try {
+        handling();
+    } catch (const StepFailure&) {
+        // Computations in skip-on-error mode deal with their faults step by step; this keeps a
+        // fault that a computation without that mode lets through from ending the program.
+    }
+    if (--m_acting == 0) flush();
+}
+
+void CalcWindow::flush() {
+    const QSet<QString> dirty = std::exchange(m_dirty, {});
+    for (const QString& name : dirty)
+        showControl(name);
 }
 
 void CalcWindow::build() {
     auto* outer = new QVBoxLayout(this);
+    buildMenus(outer);
+    buildButtons();
     auto* body = new QHBoxLayout;
     auto* grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
-    int row = 0;
-    for (const Element& element : m_calculator.elements) {
-        if (const auto* intro = std::get_if<Intro>(&element)) {
-            QLabel* l = label(intro->name, intro->text.in(m_language), this);
-            l->setWordWrap(true);
-            l->setMinimumWidth(360);
-            grid->addWidget(l, row, 0, 1, 3);
-        } else if (const auto* head = std::get_if<Heading>(&element)) {
-            grid->addWidget(heading(head->name, head->text.in(m_language), this), row, 0, 1, 3);
-        } else if (const auto* r = std::get_if<Row>(&element)) {
-            buildRow(grid, row, *r);
-        } else if (const auto* combo = std::get_if<ComboRow>(&element)) {
-            auto* box = new QComboBox(this);
-            box->setObjectName(combo->name);
-            for (const Bilingual& entry : combo->entries)
-                box->addItem(entry.in(m_language));
-            box->setCurrentIndex(-1);
-            const QString name = combo->name;
-            connect(box, &QComboBox::activated, this, [this, name](int index) {
-                guarded([&] {
-                    if (m_form.value(name) == index)
-                        m_form.trigger(name);
-                    else
-                        m_form.setValue(name, index);
-                });
-            });
-            m_controls.insert(name, box);
-            grid->addWidget(box, row, 0, 1, 3);
-        }
-        ++row;
-    }
+    buildElements(m_calculator.elements, this, grid);
     body->addLayout(grid, 1);
     if (!m_calculator.scrollBars.empty()) body->addWidget(buildScrollBars());
     outer->addLayout(body);
+    placeButtonBar(body, outer);
+}
 
-    QBoxLayout* buttons = nullptr;
-    if (m_calculator.buttonsStacked) {
-        auto* column = new QVBoxLayout;
-        body->addLayout(column);
-        column->addStretch();
-        buttons = column;
-    } else {
-        auto* line = new QHBoxLayout;
-        outer->addLayout(line);
-        buttons = line;
+void CalcWindow::buildMenus(QVBoxLayout* outer) {
+    if (m_calculator.menus.empty()) return;
+    auto* bar = new QMenuBar(this);
+    for (const Menu& described : m_calculator.menus) {
+        QMenu* menu = bar->addMenu(described.caption.in(m_language));
+        menu->setObjectName(described.name);
+        for (const Button& entry : described.entries) {
+            if (entry.name.isEmpty()) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(entry.caption.in(m_language));
+            action->setObjectName(entry.name);
+            const QString name = entry.name;
+            connect(action, &QAction::triggered, this, [this, name] { press(name); });
+        }
     }
+    outer->setMenuBar(bar);
+}
+
+void CalcWindow::buildButtons() {
+    forEachElement(m_calculator.elements, [&](const Element& element) {
+        if (const auto* placed = std::get_if<InlineButton>(&element)) m_inlineButtons.insert(placed->name);
+        if (const auto* row = std::get_if<Row>(&element); row && !row->button.isEmpty())
+            m_inlineButtons.insert(row->button);
+    });
     for (const Button& b : m_calculator.buttons) {
         auto* button = new QPushButton(b.caption.in(m_language), this);
         button->setObjectName(b.name);
         button->setAutoDefault(false);
         const QString name = b.name;
         connect(button, &QPushButton::clicked, this, [this, name] { press(name); });
-        buttons->addWidget(button);
+        m_buttons.insert(name, button);
     }
 }
 
-void CalcWindow::buildRow(QGridLayout* grid, int row, const Row& r) {
-    QLabel* caption = label(r.captionName, r.caption.in(m_language), this);
-    grid->addWidget(caption, row, 0);
-    if (r.kind == Row::Kind::Input) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(r.field);
-        caption->setBuddy(edit);
-        const QString name = r.field;
-        // Texts the form wrote are equal to its own; every other change, typed or set, goes into it.
-        connect(edit, &QLineEdit::textChanged, this, [this, name](const QString& text) {
-            if (m_form.text(name) != text) guarded([&] { m_form.setText(name, text); });
-        });
-        m_controls.insert(name, edit);
-        grid->addWidget(edit, row, 1);
-    } else {
-        QLabel* result = label(r.field, QString(), this);
-        result->setFrameStyle(QFrame::Box | QFrame::Plain);
-        result->setMinimumWidth(120);
-        result->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        if (r.lines > 1) {
-            result->setWordWrap(true);
-            result->setMinimumHeight(result->fontMetrics().lineSpacing() * r.lines + 4);
-        }
-        m_controls.insert(r.field, result);
-        grid->addWidget(result, row, 1);
+void CalcWindow::placeButtonBar(QHBoxLayout* body, QVBoxLayout* outer) {
+    QBoxLayout* bar = nullptr;
+    switch (m_calculator.buttonBar) {
+    case CalculatorDescription::ButtonBar::Row:
+        bar = new QHBoxLayout;
+        outer->addLayout(bar);
+        break;
+    case CalculatorDescription::ButtonBar::RowRight:
+        bar = new QHBoxLayout;
+        bar->addStretch();
+        outer->addLayout(bar);
+        break;
+    case CalculatorDescription::ButtonBar::StackedRight:
+        bar = new QVBoxLayout;
+        bar->addStretch();
+        body->addLayout(bar);
+        break;
     }
-    if (!r.unitName.isEmpty()) grid->addWidget(label(r.unitName, r.unit.in(m_language), this), row, 2);
+    for (const Button& b : m_calculator.buttons)
+        if (!m_inlineButtons.contains(b.name)) bar->addWidget(m_buttons.value(b.name));
+}
+
+void CalcWindow::buildElements(const std::vector<Element>& elements, QWidget* parent, QGridLayout* grid) {
+    int row = 0;
+    for (const Element& element : elements)
+        buildElement(element, parent, grid, row);
+}
+
+void CalcWindow::buildElement(const Element& element, QWidget* parent, QGridLayout* grid, int& row) {
+    const auto spanning = [&](QWidget* widget) {
+        grid->addWidget(widget, row, 0, 1, 4);
+        ++row;
+    };
+    if (const auto* paragraph = std::get_if<Paragraph>(&element)) {
+        QLabel* l = label(paragraph->name, paragraph->text.in(m_language), parent);
+        wrapped(l, characters(l, 60));
+        spanning(l);
+    } else if (const auto* head = std::get_if<Heading>(&element)) {
+        spanning(heading(head->name, head->text.in(m_language), parent));
+    } else if (const auto* r = std::get_if<Row>(&element)) {
+        buildRow(*r, parent, grid, row++);
+    } else if (const auto* table = std::get_if<Table>(&element)) {
+        spanning(buildTable(*table, parent));
+    } else if (const auto* columns = std::get_if<Columns>(&element)) {
+        spanning(buildColumns(*columns, parent));
+    } else if (const auto* frame = std::get_if<Frame>(&element)) {
+        spanning(buildFrame(*frame, parent));
+    } else if (const auto* options = std::get_if<Options>(&element)) {
+        spanning(buildOptions(*options, parent));
+    } else if (const auto* list = std::get_if<ListBox>(&element)) {
+        spanning(buildList(*list, parent));
+    } else if (const auto* combo = std::get_if<ComboRow>(&element)) {
+        spanning(buildCombo(*combo, parent));
+    } else if (const auto* placed = std::get_if<InlineButton>(&element)) {
+        QPushButton* button = m_buttons.value(placed->name);
+        button->setParent(parent);
+        grid->addWidget(button, row++, 0, 1, 4, Qt::AlignLeft | Qt::AlignTop);
+    } else if (const auto* sketch = std::get_if<Sketch>(&element)) {
+        spanning(buildSketch(*sketch, parent));
+    }
+    // Hidden values have no widget.
+}
+
+QWidget* CalcWindow::buildField(Row::Kind kind, const QString& name, QWidget* parent) {
+    QWidget* widget = nullptr;
+    if (kind == Row::Kind::Input || kind == Row::Kind::Locked) {
+        auto* edit = new QLineEdit(parent);
+        edit->setObjectName(name);
+        if (kind == Row::Kind::Locked) {
+            edit->setReadOnly(true);
+            edit->setFocusPolicy(Qt::NoFocus);
+            QPalette colours = edit->palette();
+            colours.setColor(QPalette::Base, colours.color(QPalette::Button));
+            colours.setColor(QPalette::Text, colours.color(QPalette::ButtonText));
+            edit->setPalette(colours);
+        } else {
+            // Texts the form wrote are equal to its own; every other change, typed or set, goes into it.
+            connect(edit, &QLineEdit::textChanged, this, [this, name](const QString& text) {
+                if (m_form.text(name) != text) act([&] { m_form.setText(name, text); });
+            });
+            connect(edit, &QLineEdit::returnPressed, this, [this] {
+                for (const Button& b : m_calculator.buttons)
+                    if (b.role == Button::Role::Calculate) return press(b.name);
+            });
+        }
+        widget = edit;
+    } else {
+        QLabel* result = label(name, QString(), parent);
+        if (kind == Row::Kind::Result) result->setFrameStyle(QFrame::Box | QFrame::Plain);
+        result->setMinimumWidth(characters(result, 17));
+        result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        widget = result;
+    }
+    m_controls.insert(name, widget);
+    return widget;
+}
+
+void CalcWindow::buildRow(const Row& r, QWidget* parent, QGridLayout* grid, int at) {
+    QLabel* caption = label(r.captionName, r.caption.in(m_language), parent);
+    grid->addWidget(caption, at, 0);
+    QWidget* field = buildField(r.kind, r.field, parent);
+    field->setAccessibleName(caption->text());
+    if (r.kind == Row::Kind::Input) caption->setBuddy(field);
+    if (auto* result = qobject_cast<QLabel*>(field); result && (r.lines > 1 || !r.texts.empty())) {
+        QStringList texts;
+        for (const Bilingual& text : r.texts)
+            texts.append(text.in(m_language));
+        fitTexts(result, texts, r.lines);
+        m_possibleTexts.insert(r.field, texts);
+    }
+    if (r.prefixName.isEmpty()) {
+        grid->addWidget(field, at, 1);
+    } else {
+        auto* cell = new QHBoxLayout;
+        cell->addWidget(label(r.prefixName, r.prefix.in(m_language), parent));
+        cell->addWidget(field, 1);
+        grid->addLayout(cell, at, 1);
+    }
+    const QString unitName =
+        m_language == Language::English && !r.unitNameEnglish.isEmpty() ? r.unitNameEnglish : r.unitName;
+    if (!unitName.isEmpty()) grid->addWidget(label(unitName, r.unit.in(m_language), parent), at, 2);
+    if (!r.button.isEmpty()) {
+        QPushButton* button = m_buttons.value(r.button);
+        button->setParent(parent);
+        grid->addWidget(button, at, 3);
+    }
+}
+
+QWidget* CalcWindow::buildTable(const Table& table, QWidget* parent) {
+    QWidget* area = table.lined ? new LinedGrid(parent) : new QWidget(parent);
+    if (!table.name.isEmpty()) area->setObjectName(table.name);
+    auto* grid = new QGridLayout(area);
+    if (table.lined) grid->setSpacing(characters(area, 2));
+    const auto labelText = [&](std::size_t r, std::size_t c) -> QString {
+        if (r >= table.rows.size() || c >= table.rows[r].size()) return {};
+        const Cell& cell = table.rows[r][c];
+        return cell.kind == Cell::Kind::Label ? cell.text.in(m_language) : QString();
+    };
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        QString rowCaption;
+        for (std::size_t c = 0; c < table.rows[r].size() && rowCaption.isEmpty(); ++c)
+            rowCaption = labelText(r, c);
+        for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
+            const Cell& cell = table.rows[r][c];
+            QWidget* widget = nullptr;
+            switch (cell.kind) {
+            case Cell::Kind::Empty:
+                continue;
+            case Cell::Kind::Label:
+                widget = label(cell.name, cell.text.in(m_language), area);
+                break;
+            case Cell::Kind::Input:
+                widget = buildField(Row::Kind::Input, cell.name, area);
+                break;
+            case Cell::Kind::Result:
+                widget = buildField(Row::Kind::Result, cell.name, area);
+                break;
+            case Cell::Kind::Plain:
+                widget = buildField(Row::Kind::Plain, cell.name, area);
+                break;
+            case Cell::Kind::Locked:
+                widget = buildField(Row::Kind::Locked, cell.name, area);
+                break;
+            }
+            if (cell.kind != Cell::Kind::Label) {
+                const QString column = r > 0 ? labelText(0, c) : QString();
+                widget->setAccessibleName(column.isEmpty() ? rowCaption : rowCaption + ", " + column);
+            }
+            grid->addWidget(widget, static_cast<int>(r), static_cast<int>(c));
+        }
+    }
+    return area;
+}
+
+QWidget* CalcWindow::buildColumns(const Columns& columns, QWidget* parent) {
+    auto* area = new QWidget(parent);
+    auto* line = new QHBoxLayout(area);
+    line->setContentsMargins(0, 0, 0, 0);
+    for (const Section& section : columns.sections) {
+        auto* column = new QWidget(area);
+        if (!section.name.isEmpty()) column->setObjectName(section.name);
+        auto* grid = new QGridLayout(column);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setColumnStretch(1, 1);
+        buildElements(section.elements, column, grid);
+        grid->setRowStretch(grid->rowCount(), 1);
+        line->addWidget(column, 1);
+    }
+    return area;
+}
+
+QWidget* CalcWindow::buildFrame(const Frame& frame, QWidget* parent) {
+    auto* box = new QGroupBox(frame.caption.in(m_language), parent);
+    box->setObjectName(frame.name);
+    auto* grid = new QGridLayout(box);
+    grid->setColumnStretch(1, 1);
+    buildElements(frame.elements, box, grid);
+    return box;
+}
+
+QWidget* CalcWindow::buildOptions(const Options& options, QWidget* parent) {
+    QWidget* area = options.frameName.isEmpty() ? new QWidget(parent)
+                                                : new QGroupBox(options.caption.in(m_language), parent);
+    if (!options.frameName.isEmpty()) area->setObjectName(options.frameName);
+    auto* grid = new QGridLayout(area);
+    if (options.frameName.isEmpty()) grid->setContentsMargins(0, 0, 0, 0);
+    auto* group = new QButtonGroup(area);
+    int at = 0;
+    for (const OptionButton& option : options.options) {
+        const QString text = option.caption.in(m_language);
+        auto* button = new QRadioButton(option.labelName.isEmpty() ? text : QString(), area);
+        button->setObjectName(option.name);
+        button->setAccessibleName(text);
+        group->addButton(button);
+        const int row = options.sideBySide ? 0 : at;
+        const int column = options.sideBySide ? 2 * at : 0;
+        grid->addWidget(button, row, column);
+        if (!option.labelName.isEmpty()) {
+            QLabel* beside = label(option.labelName, text, area);
+            beside->setBuddy(button);
+            grid->addWidget(beside, row, column + 1);
+        }
+        const QString name = option.name;
+        connect(button, &QRadioButton::clicked, this, [this, name] { act([&] { m_form.select(name); }); });
+        m_controls.insert(name, button);
+        ++at;
+    }
+    grid->setColumnStretch(grid->columnCount(), 1);
+    return area;
+}
+
+QWidget* CalcWindow::buildList(const ListBox& list, QWidget* parent) {
+    auto* box = new QListWidget(parent);
+    box->setObjectName(list.name);
+    box->setAccessibleName(list.caption.in(m_language));
+    if (list.fixedPitch) box->setFont(fixedPitchFont());
+    box->setMinimumHeight(box->fontMetrics().lineSpacing() * list.lines + 2 * box->frameWidth() + 4);
+    const QString name = list.name;
+    connect(box, &QListWidget::currentRowChanged, this, [this, name](int row) {
+        if (row >= 0 && m_form.value(name) != row) act([&] { m_form.setValue(name, row); });
+    });
+    m_controls.insert(name, box);
+    return box;
+}
+
+QWidget* CalcWindow::buildCombo(const ComboRow& combo, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(combo.name);
+    for (const Bilingual& entry : combo.entries)
+        box->addItem(entry.in(m_language));
+    box->setCurrentIndex(-1);
+    const QString name = combo.name;
+    connect(box, &QComboBox::activated, this, [this, name](int index) {
+        act([&] {
+            if (m_form.value(name) == index)
+                m_form.trigger(name);
+            else
+                m_form.setValue(name, index);
+        });
+    });
+    m_controls.insert(name, box);
+    return box;
+}
+
+QWidget* CalcWindow::buildSketch(const Sketch& sketch, QWidget* parent) {
+    auto* area = new SketchArea(sketch.lines, parent);
+    if (!sketch.name.isEmpty()) area->setObjectName(sketch.name);
+    auto* grid = new QGridLayout(area);
+    grid->setColumnStretch(1, 1);
+    buildElements(sketch.elements, area, grid);
+    return area;
 }
 
 QWidget* CalcWindow::buildScrollBars() {
@@ -158,12 +509,19 @@ QWidget* CalcWindow::buildScrollBars() {
     box->setFrameStyle(QFrame::Box | QFrame::Plain);
     auto* columns = new QHBoxLayout(box);
     for (const ScrollColumn& bar : m_calculator.scrollBars) {
+        if (columns->count() > 0) {
+            auto* divider = new QFrame(box);
+            divider->setFrameStyle(QFrame::VLine | QFrame::Plain);
+            columns->addWidget(divider);
+        }
         auto* column = new QGridLayout;
-        column->addWidget(label(bar.headingName, bar.heading.in(m_language), box), 0, 0, 1, 2,
-                          Qt::AlignHCenter);
+        const QString headingText = bar.heading.in(m_language);
+        column->addWidget(label(bar.headingName, headingText, box), 0, 0, 1, 2, Qt::AlignHCenter);
         column->addWidget(label(bar.topLabelName, QString::number(bar.top), box), 1, 0, Qt::AlignHCenter);
         auto* scroll = new QScrollBar(Qt::Vertical, box);
         scroll->setObjectName(bar.name);
+        scroll->setAccessibleName(headingText);
+        scroll->setFocusPolicy(Qt::StrongFocus); // reached by Tab, moved by the arrow keys
         scroll->setRange(std::min(toWidget(bar, bar.top), toWidget(bar, bar.bottom)),
                          std::max(toWidget(bar, bar.top), toWidget(bar, bar.bottom)));
         scroll->setSingleStep(bar.smallStep);
@@ -175,7 +533,7 @@ QWidget* CalcWindow::buildScrollBars() {
                           Qt::AlignHCenter);
         const ScrollColumn described = bar;
         connect(scroll, &QScrollBar::valueChanged, this, [this, described](int position) {
-            guarded([&] { m_form.setValue(described.name, toWidget(described, position)); });
+            act([&] { m_form.setValue(described.name, toWidget(described, position)); });
         });
         m_controls.insert(bar.name, scroll);
         columns->addLayout(column);
@@ -198,27 +556,76 @@ void CalcWindow::showControl(const QString& name) {
                 const QSignalBlocker blocker(scroll);
                 scroll->setValue(toWidget(bar, m_form.value(name)));
             }
+    } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+        if (m_form.selected(name)) {
+            option->setChecked(true);
+        } else if (option->isChecked()) {
+            QButtonGroup* group = option->group();
+            group->setExclusive(false);
+            option->setChecked(false);
+            group->setExclusive(true);
+        }
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        const QSignalBlocker blocker(list);
+        const QStringList& items = m_form.items(name);
+        bool same = list->count() == items.size();
+        for (int i = 0; same && i < items.size(); ++i)
+            same = list->item(i)->text() == items[i];
+        if (!same) {
+            list->clear();
+            list->addItems(items);
+        }
+        list->setCurrentRow(m_form.value(name));
     }
 }
 
+const Button* CalcWindow::described(const QString& name) const {
+    for (const Button& b : m_calculator.buttons)
+        if (b.name == name) return &b;
+    for (const Menu& menu : m_calculator.menus)
+        for (const Button& entry : menu.entries)
+            if (entry.name == name) return &entry;
+    return nullptr;
+}
+
 void CalcWindow::press(const QString& name) {
-    for (const Button& b : m_calculator.buttons) {
-        if (b.name != name) continue;
-        switch (b.role) {
-        case Button::Role::Calculate:
-            guarded([&] { m_calculator.calculate(m_form); });
-            break;
-        case Button::Role::Print:
-            if (m_calculator.printComputesFirst) guarded([&] { m_calculator.calculate(m_form); });
-            ui::printWindow(this);
-            break;
-        case Button::Role::Close:
-            close();
-            break;
-        case Button::Role::Custom:
-            guarded([&] { b.action(m_form); });
-            break;
-        }
-        return;
+    const Button* b = described(name);
+    if (!b) return;
+    switch (b->role) {
+    case Button::Role::Calculate:
+        act([&] { m_calculator.calculate(m_form); });
+        break;
+    case Button::Role::Print:
+        if (m_calculator.printComputesFirst) act([&] { m_calculator.calculate(m_form); });
+        print();
+        break;
+    case Button::Role::Close:
+        close();
+        break;
+    case Button::Role::Reopen: {
+        // The fresh window stands where this one stood, unless it has a place of its own.
+        const QPoint at = pos();
+        close();
+        CalcWindow* fresh = m_reopen();
+        if (!m_calculator.position) fresh->move(at);
+        break;
     }
+    case Button::Role::Custom:
+        act([&] { b->action(m_form); });
+        break;
+    }
+}
+
+QStringList CalcWindow::possibleTexts(const QString& label) const {
+    return m_possibleTexts.value(label);
+}
+
+void CalcWindow::print() {
+    flush();
+    ui::printWindow(this, m_language);
+}
+
+void CalcWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted()) emit closed();
 }

@@ -3,33 +3,79 @@
 #include "calc/framework/description.h"
 
 #include <QHash>
+#include <QSet>
 #include <QWidget>
 
+#include <functional>
+
+class QGridLayout;
+class QPushButton;
+
 // A calculator window built from its description in one language. Its widgets carry the
-// controls' names as object names and are bound to the window's Form: what the user types or
-// moves goes into the form and runs its handlers; what the program writes shows in the widgets.
+// controls' names as object names and are bound to the window's Form: what the user types,
+// clicks or moves goes into the form and runs its handlers; what the program writes shows in the
+// widgets. While the window handles an event, the widgets follow the form once the handling has
+// ended (or before a message box or a print), so a computation that writes a label a thousand
+// times draws it once.
 class CalcWindow : public QWidget {
     Q_OBJECT
 public:
-    // Builds the window and runs its load step. The window deletes itself when it is closed.
+    // Builds the window and runs its load step. The window deletes itself when it is closed;
+    // `reopen` opens it anew (New Calculation) once it has closed.
     CalcWindow(const CalculatorDescription& calculator, Language language, GlobalState& global,
-               KeptValues& kept);
+               KeptValues& kept, std::function<CalcWindow*()> reopen);
 
     const CalculatorDescription& calculator() const { return m_calculator; }
+    Language language() const { return m_language; }
     Form& form() { return m_form; }
 
-    // Calculate, Print, Close and the custom buttons, as their clicks run them.
-    void press(const QString& button);
+    // A button or menu entry, as its click runs it.
+    void press(const QString& name);
+
+    // The texts a label of the window can show: its caption, or the information texts of a
+    // result label.
+    QStringList possibleTexts(const QString& label) const;
+
+signals:
+    void closed();
+
+protected:
+    void closeEvent(class QCloseEvent* event) override;
 
 private:
     void build();
-    void buildRow(class QGridLayout* grid, int row, const Row& element);
+    void buildMenus(class QVBoxLayout* outer);
+    void buildButtons();
+    void buildElements(const std::vector<Element>& elements, QWidget* parent, QGridLayout* grid);
+    void buildElement(const Element& element, QWidget* parent, QGridLayout* grid, int& row);
+    void buildRow(const Row& row, QWidget* parent, QGridLayout* grid, int at);
+    QWidget* buildTable(const Table& table, QWidget* parent);
+    QWidget* buildColumns(const Columns& columns, QWidget* parent);
+    QWidget* buildFrame(const Frame& frame, QWidget* parent);
+    QWidget* buildOptions(const Options& options, QWidget* parent);
+    QWidget* buildList(const ListBox& list, QWidget* parent);
+    QWidget* buildCombo(const ComboRow& combo, QWidget* parent);
+    QWidget* buildSketch(const Sketch& sketch, QWidget* parent);
     QWidget* buildScrollBars();
+    QWidget* buildField(Row::Kind kind, const QString& name, QWidget* parent);
+    void placeButtonBar(class QHBoxLayout* body, class QVBoxLayout* outer);
+
+    // Runs an event's handling: a fault that a computation lets through does not end the
+    // program, and the widgets show the form's state afterwards.
+    template <typename F> void act(F&& handling);
     void showControl(const QString& name);
+    void flush();
     void print();
+    const Button* described(const QString& name) const;
 
     const CalculatorDescription& m_calculator;
     Language m_language;
     Form m_form;
+    std::function<CalcWindow*()> m_reopen;
     QHash<QString, QWidget*> m_controls;
+    QHash<QString, QPushButton*> m_buttons;
+    QSet<QString> m_inlineButtons;
+    QHash<QString, QStringList> m_possibleTexts;
+    int m_acting = 0;
+    QSet<QString> m_dirty;
 };

@@ -1,6 +1,7 @@
 #include "ui/printing.h"
 
 #include <QFileDialog>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
@@ -19,7 +20,7 @@ PrintHandler& handler() {
 
 // The window's image scaled to the page's width (never enlarged), at the top left of the page.
 bool paintImage(QWidget* window, QPrinter& printer) {
-    const QPixmap image = window->grab();
+    const QPixmap image = contentImage(window);
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     const QRect page = painter.viewport();
@@ -31,8 +32,8 @@ bool paintImage(QWidget* window, QPrinter& printer) {
     return painter.end();
 }
 
-void offerPdf(QWidget* window) {
-    const bool german = window->property("german").toBool();
+void offerPdf(QWidget* window, Language language) {
+    const bool german = language == Language::German;
     const QString title = german ? QStringLiteral("Drucken") : QStringLiteral("Print");
     const QString question = german
                                  ? QStringLiteral("Es ist kein Drucker verfügbar.\nSoll das Fenster als "
@@ -53,6 +54,13 @@ void offerPdf(QWidget* window) {
 
 } // namespace
 
+QPixmap contentImage(QWidget* window) {
+    const auto* bar = window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!bar || !bar->isVisible()) return window->grab();
+    const int top = bar->geometry().bottom() + 1;
+    return window->grab(QRect(0, top, window->width(), window->height() - top));
+}
+
 bool printOnDefaultPrinter(QWidget* window) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) return false;
@@ -69,12 +77,12 @@ bool saveAsPdf(QWidget* window, const QString& path) {
     return paintImage(window, printer);
 }
 
-void printWindow(QWidget* window) {
+void printWindow(QWidget* window, Language language) {
     if (handler()) {
         handler()(window);
         return;
     }
-    if (!printOnDefaultPrinter(window)) offerPdf(window);
+    if (!printOnDefaultPrinter(window)) offerPdf(window, language);
 }
 
 PrintHandler setPrintHandler(PrintHandler replacement) {

@@ -103,7 +103,7 @@ const CalculatorDescription& environmentalCorrection() {
         d.id = "calc31";
         d.title = {"Umgebungskorrektur", "Environmental Correction"};
         d.elements = {
-            Intro{"Label1",
+            Paragraph{"Label1",
                   {"Berechnung der Umgebungskorrektur nach DIN 45 635 Teil 13. Durch die Umgebungskorrektur "
                    "wird der Einfluss unerwünschter Schallreflexionen von Decke, Boden und Wänden des Raumes "
                    "und/oder von Gegenständen in der Nähe der untersuchten Maschine berücksichtigt.",
@@ -159,7 +159,7 @@ const CalculatorDescription& environmentalCorrection() {
                 {"dB", "dB"}},
         };
         d.buttons = standardButtons();
-        d.buttonsStacked = true;
+        d.buttonBar = CalculatorDescription::ButtonBar::StackedRight;
         d.printComputesFirst = true;
         d.calculate = computeEnvironmentalCorrection;
         // Choosing a room type computes at once, also when the same one is chosen again.

@@ -34,7 +34,7 @@ const CalculatorDescription& suctionCapacity() {
         d.title = {"Erforderliches Saugvermögen", "Required Suction Capacity"};
         const Bilingual mbar{"mbar (abs.)", "mbar (abs.)"};
         d.elements = {
-            Intro{"Label1",
+            Paragraph{"Label1",
                   {"Berechnung des erforderlichen Saugvermögens für das Evakuieren eines Behälters im "
                    "Grobvakuum (Leckagen sowie evt. vorhandene Flüssigkeiten sind nicht berücksichtigt):",
                    "Calculation of the required suction capacity for evacuation in rough vacuum (any leakage "

@@ -1,28 +1,131 @@
 #include "calc/framework/description.h"
 
+namespace {
+
+template <typename... F> struct Overloaded : F... { using F::operator()...; };
+
+void addName(QStringList& names, const QString& name) {
+    if (!name.isEmpty()) names.append(name);
+}
+
+} // namespace
+
+void forEachElement(const std::vector<Element>& elements, const std::function<void(const Element&)>& visit) {
+    for (const Element& element : elements) {
+        visit(element);
+        if (const auto* columns = std::get_if<Columns>(&element))
+            for (const Section& section : columns->sections)
+                forEachElement(section.elements, visit);
+        else if (const auto* frame = std::get_if<Frame>(&element))
+            forEachElement(frame->elements, visit);
+        else if (const auto* sketch = std::get_if<Sketch>(&element))
+            forEachElement(sketch->elements, visit);
+    }
+}
+
 std::vector<QString> CalculatorDescription::resultLabels() const {
     std::vector<QString> names;
-    for (const Element& element : elements)
-        if (const Row* row = std::get_if<Row>(&element); row && row->kind == Row::Kind::Result)
+    const auto isResult = [](auto kind) {
+        return kind == decltype(kind)::Result || kind == decltype(kind)::Plain;
+    };
+    forEachElement(elements, [&](const Element& element) {
+        if (const auto* row = std::get_if<Row>(&element); row && isResult(row->kind))
             names.push_back(row->field);
+        else if (const auto* table = std::get_if<Table>(&element))
+            for (const auto& cells : table->rows)
+                for (const Cell& cell : cells)
+                    if (isResult(cell.kind)) names.push_back(cell.name);
+    });
     return names;
 }
 
 std::vector<QString> CalculatorDescription::inputFields() const {
     std::vector<QString> names;
-    for (const Element& element : elements)
-        if (const Row* row = std::get_if<Row>(&element); row && row->kind == Row::Kind::Input)
+    forEachElement(elements, [&](const Element& element) {
+        if (const auto* row = std::get_if<Row>(&element); row && row->kind == Row::Kind::Input)
             names.push_back(row->field);
+        else if (const auto* table = std::get_if<Table>(&element))
+            for (const auto& cells : table->rows)
+                for (const Cell& cell : cells)
+                    if (cell.kind == Cell::Kind::Input) names.push_back(cell.name);
+    });
     return names;
 }
 
+QStringList CalculatorDescription::controlNames() const {
+    QStringList names;
+    forEachElement(elements, [&](const Element& element) {
+        std::visit(Overloaded{
+                       [&](const Paragraph& e) { addName(names, e.name); },
+                       [&](const Heading& e) { addName(names, e.name); },
+                       [&](const Row& e) {
+                           for (const QString& name :
+                                {e.captionName, e.field, e.unitName, e.unitNameEnglish, e.prefixName})
+                               addName(names, name);
+                       },
+                       [&](const Table& e) {
+                           addName(names, e.name);
+                           for (const auto& cells : e.rows)
+                               for (const Cell& cell : cells)
+                                   addName(names, cell.name);
+                       },
+                       [&](const Columns& e) {
+                           for (const Section& section : e.sections)
+                               addName(names, section.name);
+                       },
+                       [&](const Frame& e) { addName(names, e.name); },
+                       [&](const Options& e) {
+                           addName(names, e.frameName);
+                           for (const OptionButton& option : e.options) {
+                               addName(names, option.name);
+                               addName(names, option.labelName);
+                           }
+                       },
+                       [&](const ListBox& e) { addName(names, e.name); },
+                       [&](const ComboRow& e) { addName(names, e.name); },
+                       [&](const Hidden& e) { addName(names, e.name); },
+                       [&](const InlineButton&) {},
+                       [&](const Sketch& e) { addName(names, e.name); },
+                   },
+                   static_cast<const Element::variant&>(element));
+    });
+    for (const ScrollColumn& bar : scrollBars)
+        for (const QString& name :
+             {bar.headingName, bar.name, bar.topLabelName, bar.bottomLabelName, bar.unitName})
+            addName(names, name);
+    for (const Button& button : buttons)
+        addName(names, button.name);
+    for (const Menu& menu : menus) {
+        addName(names, menu.name);
+        for (const Button& entry : menu.entries)
+            addName(names, entry.name);
+    }
+    return names;
+}
+
+std::vector<QStringList> CalculatorDescription::optionGroups() const {
+    std::vector<QStringList> groups;
+    forEachElement(elements, [&](const Element& element) {
+        if (const auto* options = std::get_if<Options>(&element)) {
+            QStringList group;
+            for (const OptionButton& option : options->options)
+                group.append(option.name);
+            groups.push_back(group);
+        }
+    });
+    return groups;
+}
+
 std::vector<Button> standardButtons() {
-    return {{"Command1", {"Rechnen", "Calculate"}, Button::Role::Calculate, {}},
-            {"Command2", {"Drucken", "Print"}, Button::Role::Print, {}},
-            {"Command3", {"Schließen", "Quit"}, Button::Role::Close, {}}};
+    return {{"Command1", {"Rechnen", "Calculate"}, Button::Role::Calculate},
+            {"Command2", {"Drucken", "Print"}, Button::Role::Print},
+            {"Command3", {"Schließen", "Quit"}, Button::Role::Close}};
 }
 
 void openForm(const CalculatorDescription& calculator, Form& form) {
+    form.declare(calculator.windowName(form.language()), calculator.controlNames());
+    for (const QStringList& group : calculator.optionGroups())
+        form.addOptionGroup(group);
     for (const ScrollColumn& bar : calculator.scrollBars)
         form.setValue(bar.name, bar.initial);
     if (calculator.changeClearsResults) {

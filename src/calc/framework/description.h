@@ -2,6 +2,7 @@
 
 #include "calc/framework/form.h"
 
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -16,9 +17,12 @@ struct Bilingual {
     const QString& in(Language language) const { return language == Language::German ? de : en; }
 };
 
-// The elements a calculator window is described by, from top to bottom. Every control carries
-// the name the program knows it by.
-struct Intro { // introductory text at the top, wrapped
+// A calculator window is described as a tree of elements, from top to bottom; containers
+// (side-by-side sections, captioned frames, drawings) hold elements of their own. Every control
+// carries the name the program knows it by. One generic window builds any such tree.
+struct Element;
+
+struct Paragraph { // a wrapped text: the introduction at the top, or a note
     QString name;
     Bilingual text;
 };
@@ -29,7 +33,12 @@ struct Heading { // underlined group heading
 };
 
 struct Row { // caption, field, unit
-    enum class Kind { Input, Result };
+    enum class Kind {
+        Input,  // text box
+        Result, // label with a single border, written by the program only
+        Plain,  // result label without border
+        Locked, // text box in button-face colours that cannot be typed into
+    };
     QString captionName;
     Bilingual caption;
     QString field;
@@ -37,11 +46,112 @@ struct Row { // caption, field, unit
     QString unitName; // empty: no unit label
     Bilingual unit;
     int lines = 1; // height of a result label in lines of text
+    // Texts a result label shows besides numbers (information texts): it is sized so that
+    // each fits its lines.
+    std::vector<Bilingual> texts = {};
+    QString prefixName = {}; // a label in front of the field ("PV ="); empty: none
+    Bilingual prefix = {};
+    QString button = {}; // a button of the description placed right of the unit; empty: none
+    // The unit label's name in the English window, where it differs from the German one.
+    QString unitNameEnglish = {};
 };
 
-struct ComboRow { // a drop-down list without free text; its value is the chosen index
+// One cell of a table.
+struct Cell {
+    enum class Kind { Empty, Label, Input, Result, Plain, Locked };
+    Kind kind = Kind::Empty;
+    QString name;
+    Bilingual text; // Label cells
+};
+
+// A grid of cells; lined tables draw a line around every cell. The first label of a row and the
+// label heading a column name the row's and the column's fields for screen readers.
+struct Table {
+    QString name;
+    std::vector<std::vector<Cell>> rows;
+    bool lined = false;
+};
+
+// Sections side by side, each a column of elements with its own grid.
+struct Section {
+    QString name;
+    std::vector<Element> elements;
+};
+struct Columns {
+    std::vector<Section> sections;
+};
+
+// A frame with a caption around elements.
+struct Frame {
+    QString name;
+    Bilingual caption;
+    std::vector<Element> elements;
+};
+
+// A group of option buttons, one of which is selected. Selecting one, by the user or the
+// program, runs its click handling (Form::select), also when it was selected already.
+struct OptionButton {
+    QString name;
+    Bilingual caption;
+    // Non-empty: the option button has no caption of its own; a label of this name beside it
+    // carries the text.
+    QString labelName = {};
+};
+struct Options {
+    QString frameName; // empty: the options stand in the surrounding element, without a frame
+    Bilingual caption;
+    std::vector<OptionButton> options;
+    bool sideBySide = false; // in one row instead of one above the other
+};
+
+// An unsorted list box whose entries the program adds, clears and reads (Form::items); its value
+// is the selected entry's index. Selecting an entry runs its click handling.
+struct ListBox {
+    QString name;
+    Bilingual caption; // what screen readers call it
+    int lines = 6;     // visible entries
+    bool fixedPitch = false;
+};
+
+// A drop-down list without free text; its value is the chosen index.
+struct ComboRow {
     QString name;
     std::vector<Bilingual> entries;
+};
+
+// A value of the window that no control shows: a text the computation reads and writes.
+struct Hidden {
+    QString name;
+};
+
+// A button of the description placed at this point instead of in the button bar.
+struct InlineButton {
+    QString name;
+};
+
+// Straight lines drawn behind elements. A point sits on a named control (or section, frame,
+// table): at the given fraction of its width and height, moved by a distance in units of the
+// font's height, so the drawing follows the layout at any font size.
+struct Anchor {
+    QString control;
+    double x = 0; // 0 = left edge, 1 = right edge
+    double y = 0; // 0 = top edge, 1 = bottom edge
+    double dx = 0;
+    double dy = 0;
+};
+struct Line {
+    Anchor from;
+    Anchor to;
+};
+struct Sketch {
+    QString name;
+    std::vector<Element> elements;
+    std::vector<Line> lines;
+};
+
+struct Element : std::variant<Paragraph, Heading, Row, Table, Columns, Frame, Options, ListBox, ComboRow,
+                              Hidden, InlineButton, Sketch> {
+    using variant::variant;
 };
 
 // A vertical scroll bar whose top value may exceed its bottom value; its value is the one the
@@ -61,25 +171,45 @@ struct ScrollColumn {
     Bilingual unit;
 };
 
-using Element = std::variant<Intro, Heading, Row, ComboRow>;
-
+// A button, or an entry of a menu. The roles act on the window itself; Custom runs its action on
+// the form.
 struct Button {
-    enum class Role { Calculate, Print, Close, Custom };
-    QString name;
+    enum class Role {
+        Calculate, // the computation
+        Print,     // prints the window (computing first where the window says so)
+        Close,     // unloads the window
+        Reopen,    // unloads the window and opens it again with its load defaults
+        Custom,
+    };
+    QString name; // an entry without a name is a separator line of its menu
     Bilingual caption;
     Role role = Role::Custom;
-    std::function<void(Form&)> action; // Custom buttons only
+    std::function<void(Form&)> action = {}; // Custom only
+};
+
+struct Menu {
+    QString name;
+    Bilingual caption;
+    std::vector<Button> entries;
 };
 
 // Everything one calculator's two windows are made of. The German and the English window are
 // both built from it; they differ only in their texts.
 struct CalculatorDescription {
+    enum class ButtonBar {
+        Row,          // side by side at the bottom
+        RowRight,     // side by side at the bottom right
+        StackedRight, // one above the other at the lower right
+    };
+
     QString id; // windows are id + "_d" and id + "_e"
     Bilingual title;
+    std::vector<Menu> menus; // a menu bar, left to right; empty: none
     std::vector<Element> elements;
-    std::vector<ScrollColumn> scrollBars; // a lined box right of the rows
+    std::vector<ScrollColumn> scrollBars; // a lined box right of the elements
     std::vector<Button> buttons;
-    bool buttonsStacked = false; // one above the other at the lower right instead of one row
+    ButtonBar buttonBar = ButtonBar::Row;
+    std::optional<QPoint> position; // where the window opens; empty: where the window system puts it
 
     // Every change of an input field sets all result labels to "0".
     bool changeClearsResults = false;
@@ -88,16 +218,23 @@ struct CalculatorDescription {
 
     std::function<void(Form&)> calculate; // Calculate (Command1)
     std::function<void(Form&)> load;      // the load step; may be empty
-    std::function<void(Form&)> connect;   // installs change handlers of scroll bars and lists
+    std::function<void(Form&)> connect;   // installs click and change handlers of options, lists, bars
 
     QString windowName(Language language) const { return id + (language == Language::German ? "_d" : "_e"); }
+    // Result and plain result labels, input fields and every control name, anywhere in the tree.
     std::vector<QString> resultLabels() const;
     std::vector<QString> inputFields() const;
+    QStringList controlNames() const;
+    // The option groups: the names of each group's option buttons.
+    std::vector<QStringList> optionGroups() const;
 };
 
 // Calculate, Print and Close as every calculator has them.
 std::vector<Button> standardButtons();
 
-// Prepares a form for a window of this calculator: the scroll bars at their positions before
-// load, change handlers installed; then runs the load step.
+// Prepares a form for a window of this calculator: its control names declared, the scroll bars
+// at their positions before load, change handlers installed; then runs the load step.
 void openForm(const CalculatorDescription& calculator, Form& form);
+
+// Calls `visit` for every element of the tree, containers before their contents.
+void forEachElement(const std::vector<Element>& elements, const std::function<void(const Element&)>& visit);

@@ -3,6 +3,8 @@
 #include "core/numbers.h"
 #include "core/steps.h"
 
+#include <QtGlobal>
+
 #include <stdexcept>
 
 GlobalState& Form::global() const {
@@ -10,7 +12,25 @@ GlobalState& Form::global() const {
     return *m_global;
 }
 
+void Form::declare(const QString& window, const QStringList& names) {
+    m_window = window;
+    m_names = QSet<QString>(names.begin(), names.end());
+}
+
+bool Form::known(const QString& name) const {
+    if (m_names.isEmpty() || m_names.contains(name)) return true;
+    const QByteArray where = m_window.toUtf8();
+    const QByteArray what = "no control named \"" + name.toUtf8() + '"';
+    Q_ASSERT_X(false, where.constData(), what.constData());
+    return false;
+}
+
+QString Form::text(const QString& name) const {
+    return known(name) ? m_texts.value(name) : QString();
+}
+
 void Form::setText(const QString& name, const QString& text) {
+    if (!known(name)) return;
     const auto it = m_texts.find(name);
     if (it != m_texts.end() && *it == text) return;
     m_texts.insert(name, text);
@@ -38,7 +58,12 @@ void Form::setNumber(const QString& name, double value) {
     setText(name, num::text(value, m_locale));
 }
 
+int Form::value(const QString& name) const {
+    return known(name) ? m_values.value(name, -1) : -1;
+}
+
 void Form::setValue(const QString& name, int value) {
+    if (!known(name)) return;
     const auto it = m_values.find(name);
     if (it != m_values.end() && *it == value) return;
     m_values.insert(name, value);
@@ -46,14 +71,63 @@ void Form::setValue(const QString& name, int value) {
 }
 
 void Form::trigger(const QString& name) {
+    if (!known(name)) return;
     // Copied: a handler may register further handlers.
     const auto handlers = m_handlers.value(name);
     for (const auto& handler : handlers)
         handler();
 }
 
+void Form::addOptionGroup(const QStringList& options) {
+    for (const QString& option : options) {
+        m_groups.insert(option, options);
+        m_values.insert(option, 0);
+    }
+}
+
+void Form::select(const QString& option) {
+    if (!known(option)) return;
+    for (const QString& other : m_groups.value(option))
+        if (other != option && m_values.value(other) != 0) {
+            m_values.insert(other, 0);
+            if (m_viewHook) m_viewHook(other);
+        }
+    if (m_values.value(option) != 1) {
+        m_values.insert(option, 1);
+        if (m_viewHook) m_viewHook(option);
+    }
+    trigger(option);
+}
+
+const QStringList& Form::items(const QString& name) const {
+    static const QStringList none;
+    if (!known(name)) return none;
+    const auto it = m_items.constFind(name);
+    return it == m_items.cend() ? none : *it;
+}
+
+void Form::addItem(const QString& name, const QString& text) {
+    if (!known(name)) return;
+    m_items[name].append(text);
+    if (m_viewHook) m_viewHook(name);
+}
+
+void Form::clearItems(const QString& name) {
+    if (!known(name)) return;
+    m_items[name].clear();
+    m_values.insert(name, -1);
+    if (m_viewHook) m_viewHook(name);
+}
+
 void Form::onChange(const QString& name, std::function<void()> handler) {
+    if (!known(name)) return;
     m_handlers[name].push_back(std::move(handler));
+}
+
+std::vector<double>& Form::keptArray(const QString& name, std::size_t size) {
+    std::vector<double>& array = m_kept->arrays[name];
+    if (array.size() < size) array.resize(size);
+    return array;
 }
 
 void Form::showMessage(const Message& message) {

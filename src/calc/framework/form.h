@@ -4,7 +4,9 @@
 
 #include <QHash>
 #include <QLocale>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -20,13 +22,23 @@ struct Message {
     bool operator==(const Message&) const = default;
 };
 
-// Numbers a window keeps in variables of its own: each starts at 0 when the program starts and
-// keeps its value when the window is closed and opened again.
-using KeptValues = QHash<QString, double>;
+// Values a window keeps in variables of its own: numbers (single-precision ones held exactly as
+// doubles, whole numbers exactly), texts and arrays. Each starts at 0, "" or zeros when the program
+// starts and keeps its value when the window is closed and opened again.
+struct KeptValues {
+    QHash<QString, double> numbers;
+    QHash<QString, QString> texts;
+    QHash<QString, std::vector<double>> arrays;
+};
 
-// The state of one calculator window: the texts of its fields and labels and the positions of
-// its scroll bars and lists, with the window's change handlers. Computations work on a Form, so
-// they run the same with and without a window; a window binds its widgets to it.
+// The state of one calculator window: the texts of its fields and labels, the positions of its
+// scroll bars, the entries and selection of its lists and the selected option of each option
+// group, with the window's change and click handlers. Computations work on a Form, so they run
+// the same with and without a window; a window binds its widgets to it.
+//
+// Once the window's control names are declared, a name the window does not have is a
+// programming error: it stops a debug build with the window's and the control's name, and reads
+// as "" (or -1, or no entries) in a release build.
 class Form {
 public:
     // Without kept values of a window the form keeps its own, which go with it.
@@ -46,7 +58,10 @@ public:
     // The program-wide state; application calculators write the hand-over record into it.
     GlobalState& global() const;
 
-    QString text(const QString& name) const { return m_texts.value(name); }
+    // The names of the window's controls, for the check above.
+    void declare(const QString& window, const QStringList& names);
+
+    QString text(const QString& name) const;
     // Writing a different text runs the control's change handlers, as a user's edit does.
     void setText(const QString& name, const QString& text);
     // An empty text or a single blank, as most calculators test an input before they read it,
@@ -61,16 +76,31 @@ public:
     void setNumber(const QString& name, double value);
 
     // Position of a scroll bar or index of a list entry (-1: none selected).
-    int value(const QString& name) const { return m_values.value(name, -1); }
-    // Setting a different position runs the control's change handlers.
+    int value(const QString& name) const;
+    // Setting a different position or entry runs the control's change or click handlers.
     void setValue(const QString& name, int value);
     // Runs the control's handlers without a change: a list entry chosen again.
     void trigger(const QString& name);
 
+    // Option groups: the option buttons that exclude each other.
+    void addOptionGroup(const QStringList& options);
+    // Selects an option button and runs its click handlers, also when it was selected already.
+    void select(const QString& option);
+    bool selected(const QString& option) const { return value(option) == 1; }
+
+    // Entries of a list box. Clearing also removes the selection, without running handlers.
+    const QStringList& items(const QString& name) const;
+    void addItem(const QString& name, const QString& text);
+    void clearItems(const QString& name);
+
+    // Change handlers of fields, scroll bars and combo boxes; click handlers of options and lists.
     void onChange(const QString& name, std::function<void()> handler);
 
-    // A variable of the window (single-precision ones are held exactly as doubles).
-    double& kept(const QString& name) { return (*m_kept)[name]; }
+    // Variables of the window.
+    double& kept(const QString& name) { return m_kept->numbers[name]; }
+    QString& keptText(const QString& name) { return m_kept->texts[name]; }
+    // An array of `size` entries, zeros at first.
+    std::vector<double>& keptArray(const QString& name, std::size_t size);
 
     // Shows a message box through the window's seam; a form without a window shows nothing.
     void showMessage(const Message& message);
@@ -81,14 +111,20 @@ public:
 
 private:
     void changed(const QString& name);
+    // False, after stopping a debug build, for a name the declared window does not have.
+    bool known(const QString& name) const;
 
     QLocale m_locale;
     Language m_language;
     GlobalState* m_global;
     KeptValues m_ownKept;
     KeptValues* m_kept;
+    QString m_window;
+    QSet<QString> m_names; // empty: not declared, every name is accepted
     QHash<QString, QString> m_texts;
     QHash<QString, int> m_values;
+    QHash<QString, QStringList> m_items;
+    QHash<QString, QStringList> m_groups; // option name -> its group
     QHash<QString, std::vector<std::function<void()>>> m_handlers;
     std::function<void(const Message&)> m_messageSink;
     std::function<void(const QString&)> m_viewHook;

@@ -37,7 +37,7 @@ const CalculatorDescription& airDensity() {
         d.id = "calc01";
         d.title = {"Dichte von Luft", "Air Density"};
         d.elements = {
-            Intro{"Label7",
+            Paragraph{"Label7",
                   {"Berechnung der Dichte reiner Luft in Abhängigkeit von Druck und Temperatur:",
                    "Calculation of the density of pure air depending on pressure and temperature:"}},
             Row{"Label1",

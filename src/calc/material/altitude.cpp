@@ -31,7 +31,7 @@ const CalculatorDescription& altitude() {
         d.id = "calc04";
         d.title = {"Druck und Dichte in größeren Höhen", "Pressure and Density at higher Altitudes"};
         d.elements = {
-            Intro{"Label1",
+            Paragraph{"Label1",
                   {"Berechnung des Druckes abhängig von der Höhe bei einer Temperatur von 0 °C unter Annahme "
                    "einer von der Höhe unabhängigen Fallbeschleunigung, Druck auf Höhe des Meeresspiegels "
                    "(NN) = 1,01 bar (abs.):",

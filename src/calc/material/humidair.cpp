@@ -150,7 +150,7 @@ const CalculatorDescription& humidAir() {
         d.title = {"Feuchte Luft", "Humid Air"};
         const Bilingual mbar{"mbar (abs.)", "mbar (abs.)"};
         d.elements = {
-            Intro{
+            Paragraph{
                 "Label1",
                 {"Feuchte Luft ist ein Gemisch aus trockener Luft und Wasserdampf. Beträgt die relative "
                  "Feuchte 100%, wird der Zustand des Gemischs Sättigungszustand oder auch Taupunkt genannt.",
