@@ -3,16 +3,22 @@
 #include "ui/messages.h"
 #include "ui/printing.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 
-// What every calculator window shares, on a small calculator made for the test: a field `a`
-// whose double is shown in `twice`, a counter the window keeps, a drop-down, a scroll bar whose
-// top value exceeds its bottom value, and a button that shows a message.
+// What every calculator window shares, on small calculators made for the test. The first has a
+// field `a` whose double is shown in `twice`, a counter the window keeps, a drop-down, a scroll
+// bar whose top value exceeds its bottom value, and a button that shows a message. The second
+// has a menu bar, an option group, a list, a lined table, a hidden value and an inline button.
 class tst_CalcWindow : public QObject {
     Q_OBJECT
 private slots:
@@ -27,9 +33,17 @@ private slots:
     void comboChosenAgainRunsItsHandling();
     void messagesGoThroughTheSeam();
     void faultOutsideStepsDoesNotEndTheProgram();
+    void enterRunsCalculate();
+    void optionsRunTheirClickHandling();
+    void listEntriesFromTheProgramAndTheUser();
+    void tableFieldsAreNamedByRowAndColumn();
+    void newCalculationOpensAFreshWindow();
+    void menuPrintsWithoutTheMenuBar();
+    void unknownControlNameStopsDebugBuild();
 
 private:
     static CalculatorDescription describe(bool clears, bool printComputes);
+    static CalculatorDescription describeRich();
 
     GlobalState m_state;
     std::unique_ptr<CalculatorWindows> m_windows;
@@ -68,6 +82,57 @@ CalculatorDescription tst_CalcWindow::describe(bool clears, bool printComputes) 
     d.load = [](Form& f) {
         f.setText("a", "1.5");
         f.setValue("Combo1", 0);
+    };
+    return d;
+}
+
+CalculatorDescription tst_CalcWindow::describeRich() {
+    CalculatorDescription d;
+    d.id = QStringLiteral("rich");
+    d.title = {"Reich", "Rich"};
+    d.menus = {Menu{"File",
+                    {"&Datei", "&File"},
+                    {{"New", {"&Neu", "&New"}, Button::Role::Reopen},
+                     {},
+                     {"Print", {"&Drucken", "&Print"}, Button::Role::Print},
+                     {"End", {"&Ende", "&End"}, Button::Role::Close}}}};
+    d.elements = {
+        Options{"Frame1",
+                {"Fall", "Case"},
+                {{"Option1", {"eins", "one"}}, {"Option2", {"zwei", "two"}, "Label1"}}},
+        ListBox{"List1", {"Liste", "list"}},
+        Table{"Table1",
+              {{{Cell::Kind::Empty}, {Cell::Kind::Label, "Label2", {"Zustand 1", "state 1"}}},
+               {{Cell::Kind::Label, "Label3", {"Druck", "pressure"}}, {Cell::Kind::Input, "p1"}},
+               {{Cell::Kind::Label, "Label4", {"Dichte", "density"}}, {Cell::Kind::Plain, "rho1"}}},
+              true},
+        Row{.captionName = "Label5",
+            .caption = {"Ergebnis", "result"},
+            .field = "out",
+            .kind = Row::Kind::Result,
+            .button = "Command1"},
+        Hidden{"flag"},
+    };
+    d.buttons = {{"Command1", {"Rechnen", "Calculate"}, Button::Role::Calculate}};
+    d.printComputesFirst = true;
+    d.calculate = [](Form& f) {
+        f.setText("rho1", f.text("p1") + "!");
+        f.setText("out", f.text("flag"));
+        ++f.kept("runs");
+    };
+    d.connect = [](Form& f) {
+        for (const QString option : {"Option1", "Option2"})
+            f.onChange(option, [&f, option] {
+                f.setText("flag", option);
+                ++f.kept("clicks");
+            });
+        f.onChange("List1", [&f] { f.setText("p1", f.items("List1").value(f.value("List1"))); });
+    };
+    d.load = [](Form& f) {
+        f.select("Option1");
+        for (const QString item : {"a", "b", "c"})
+            f.addItem("List1", item);
+        f.setValue("List1", 0);
     };
     return d;
 }
@@ -193,5 +258,128 @@ void tst_CalcWindow::faultOutsideStepsDoesNotEndTheProgram() {
     QCOMPARE(w->findChild<QLabel*>("twice")->text(), QStringLiteral("3"));
 }
 
-QTEST_MAIN(tst_CalcWindow)
+void tst_CalcWindow::enterRunsCalculate() {
+    const CalculatorDescription described = describe(false, false);
+    CalcWindow* w = m_windows->open(described, Language::English);
+    auto* a = w->findChild<QLineEdit*>("a");
+    a->setText("4");
+    QTest::keyClick(a, Qt::Key_Return);
+    QCOMPARE(w->findChild<QLabel*>("twice")->text(), QStringLiteral("8"));
+}
+
+void tst_CalcWindow::optionsRunTheirClickHandling() {
+    const CalculatorDescription described = describeRich();
+    CalcWindow* w = m_windows->open(described, Language::German);
+    Form& f = w->form();
+    auto* one = w->findChild<QRadioButton*>("Option1");
+    auto* two = w->findChild<QRadioButton*>("Option2");
+    QVERIFY(one->isChecked());
+    QCOMPARE(f.text("flag"), QStringLiteral("Option1"));
+    QCOMPARE(f.kept("clicks"), 1.0);
+    f.select("Option1"); // selected again from the program: handled again
+    QCOMPARE(f.kept("clicks"), 2.0);
+    QTest::mouseClick(two, Qt::LeftButton);
+    QVERIFY(f.selected("Option2") && !f.selected("Option1"));
+    QVERIFY(two->isChecked() && !one->isChecked());
+    QCOMPARE(f.text("flag"), QStringLiteral("Option2"));
+    f.select("Option1"); // the program's choice shows
+    QVERIFY(one->isChecked() && !two->isChecked());
+    // A captionless option is described by the label beside it.
+    QCOMPARE(two->text(), QString());
+    QCOMPARE(w->findChild<QLabel*>("Label1")->text(), QStringLiteral("zwei"));
+    QCOMPARE(two->accessibleName(), QStringLiteral("zwei"));
+}
+
+void tst_CalcWindow::listEntriesFromTheProgramAndTheUser() {
+    const CalculatorDescription described = describeRich();
+    CalcWindow* w = m_windows->open(described, Language::English);
+    Form& f = w->form();
+    auto* list = w->findChild<QListWidget*>("List1");
+    QCOMPARE(list->count(), 3);
+    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(f.text("p1"), QStringLiteral("a")); // the load step's selection ran the click handling
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(f.value("List1"), 1);
+    QCOMPARE(w->findChild<QLineEdit*>("p1")->text(), QStringLiteral("b"));
+    f.clearItems("List1");
+    QCOMPARE(list->count(), 0);
+    QCOMPARE(f.value("List1"), -1);
+    QCOMPARE(f.text("p1"), QStringLiteral("b")); // clearing runs no handling
+    QCOMPARE(list->accessibleName(), QStringLiteral("list"));
+}
+
+void tst_CalcWindow::tableFieldsAreNamedByRowAndColumn() {
+    const CalculatorDescription described = describeRich();
+    CalcWindow* w = m_windows->open(described, Language::German);
+    QCOMPARE(w->findChild<QLineEdit*>("p1")->accessibleName(), QStringLiteral("Druck, Zustand 1"));
+    QCOMPARE(w->findChild<QLabel*>("rho1")->accessibleName(), QStringLiteral("Dichte, Zustand 1"));
+    QCOMPARE(w->findChild<QLabel*>("out")->accessibleName(), QStringLiteral("Ergebnis"));
+    QCOMPARE(w->findChild<QLabel*>("rho1")->frameShape(), QFrame::NoFrame);
+    QCOMPARE(w->findChild<QLabel*>("out")->frameShape(), QFrame::Box);
+}
+
+void tst_CalcWindow::newCalculationOpensAFreshWindow() {
+    const CalculatorDescription described = describeRich();
+    QPointer<CalcWindow> w = m_windows->open(described, Language::English);
+    w->move(40, 50);
+    w->findChild<QLineEdit*>("p1")->setText("typed");
+    w->press("Command1");
+    w->findChild<QAction*>("New")->trigger();
+    CalcWindow* fresh = m_windows->window("rich_e");
+    QVERIFY(fresh && fresh != w);
+    QCOMPARE(fresh->findChild<QLineEdit*>("p1")->text(), QStringLiteral("a")); // the load defaults
+    QCOMPARE(fresh->pos(), QPoint(40, 50));
+    QCOMPARE(fresh->form().kept("runs"), 1.0); // the window's variables stay
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!w);
+    // Opening it from the menu again shows the fresh window, not a closing one.
+    QCOMPARE(m_windows->open(described, Language::English), fresh);
+    fresh->findChild<QAction*>("End")->trigger();
+    QVERIFY(!m_windows->window("rich_e"));
+}
+
+void tst_CalcWindow::menuPrintsWithoutTheMenuBar() {
+    const CalculatorDescription described = describeRich();
+    CalcWindow* w = m_windows->open(described, Language::English);
+    QStringList printed;
+    ui::setPrintHandler([&](QWidget* window) { printed << window->findChild<QLabel*>("rho1")->text(); });
+    w->findChild<QLineEdit*>("p1")->setText("x");
+    w->findChild<QAction*>("Print")->trigger();
+    QCOMPARE(printed, QStringList{"x!"}); // computed first
+    const auto* bar = w->findChild<QMenuBar*>();
+    QVERIFY(bar && bar->height() > 0);
+    QCOMPARE(ui::contentImage(w).deviceIndependentSize().toSize(),
+             QSize(w->width(), w->height() - bar->height()));
+}
+
+void tst_CalcWindow::unknownControlNameStopsDebugBuild() {
+#ifdef QT_NO_DEBUG
+    QSKIP("release builds read an unknown name as empty");
+#endif
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--misspelt")});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    const QString said = QString::fromUtf8(child.readAllStandardError());
+    QVERIFY2(said.contains(QLatin1String("keeps_e")) && said.contains(QLatin1String("\"twise\"")),
+             qPrintable(said));
+}
+
+// With --misspelt the program reads a control its window does not have, as a misspelt name in a
+// computation would, and is expected to stop.
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--misspelt") == 0) {
+        Form form(QLocale::c(), Language::English);
+        CalculatorDescription described;
+        described.id = QStringLiteral("keeps");
+        described.elements = {Row{"Label1", {"a", "a"}, "twice", Row::Kind::Result, {}, {}}};
+        openForm(described, form);
+        return form.text(QStringLiteral("twise")).isEmpty() ? 0 : 1;
+    }
+    tst_CalcWindow test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_calcwindow.moc"

@@ -4,6 +4,7 @@
 #include "ui/messages.h"
 #include "ui/printing.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +29,7 @@ private slots:
     void humidity100_data();
     void humidity100();
     void newAndPrint();
+    void scrollBarsByKeyboard();
 };
 
 namespace {
@@ -507,6 +509,25 @@ void tst_HumidAir::newAndPrint() {
         ui::setPrintHandler(previous);
     }
     QLocale::setDefault(english);
+}
+
+void tst_HumidAir::scrollBarsByKeyboard() {
+    QLocale::setDefault(english);
+    GlobalState global;
+    CalculatorWindows windows(global);
+    CalcWindow* w = windows.open(calc::humidAir(), Language::English);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    // Tab moves through the fields to the temperature bar; the arrow keys move it.
+    auto* temperature = w->findChild<QScrollBar*>("VScroll1");
+    for (int i = 0; i < 20 && QApplication::focusWidget() != temperature; ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), temperature);
+    QTest::keyClick(temperature, Qt::Key_Up);
+    QCOMPARE(w->findChild<QLineEdit*>("tgemisch")->text(), QStringLiteral("21"));
+    QTest::keyClick(temperature, Qt::Key_PageDown);
+    QCOMPARE(w->findChild<QLineEdit*>("tgemisch")->text(), QStringLiteral("11"));
+    QCOMPARE(temperature->accessibleName(), QStringLiteral("temperature"));
 }
 
 QTEST_MAIN(tst_HumidAir)

@@ -40,6 +40,11 @@ private slots:
     void noApplicationData();
     void programInformation_data();
     void programInformation();
+    void enterStartsSearch_data();
+    void enterStartsSearch();
+    void screenReaderNames_data();
+    void screenReaderNames();
+    void sizeFollowsLanguage();
 
 private:
     MainWindow* main() const { return m_app->mainWindow(); }
@@ -454,6 +459,62 @@ void tst_MainWindow::programInformation() {
         QCOMPARE(text[7],
                  QStringLiteral("not included. To see a complete list of the machines contained in the "
                                 "program, "));
+}
+
+void tst_MainWindow::enterStartsSearch_data() {
+    typingClearsResults_data();
+}
+
+void tst_MainWindow::enterStartsSearch() {
+    QFETCH(QString, field);
+    type("vol_ein", "100");
+    type("druck_ein", "500");
+    QTest::keyClick(control<QLineEdit>(field.toLatin1().constData()), Qt::Key_Return);
+    QVERIFY(!listed().isEmpty());
+    QCOMPARE(text("bezeichnung"), listed().first());
+}
+
+void tst_MainWindow::screenReaderNames_data() {
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QStringList>("names"); // List1, bezeichnung, bauart, v, Label3, vol_ein
+    QTest::newRow("English") << false
+                             << QStringList{"Selection Table",
+                                            "Name",
+                                            "Working Principle",
+                                            "Suction Capacity at specified Pressure",
+                                            "Pressure Difference Reserve",
+                                            "1.1  Suction Capacity"};
+    QTest::newRow("German") << true
+                            << QStringList{"Auswahltabelle",
+                                           "Bezeichnung",
+                                           "Funktionsprinzip",
+                                           "Volumenstrom bei gewähltem Ansaugdruck",
+                                           "Reserve/Sicherheit Differenzdruck",
+                                           "1.1  Ansaugvolumenstrom"};
+}
+
+void tst_MainWindow::screenReaderNames() {
+    QFETCH(bool, german);
+    QFETCH(QStringList, names);
+    if (german) click("Option6");
+    QStringList shown;
+    for (const char* name : {"List1", "bezeichnung", "bauart", "v", "Label3", "vol_ein"})
+        shown << control<QWidget>(name)->accessibleName();
+    QCOMPARE(shown, names);
+}
+
+void tst_MainWindow::sizeFollowsLanguage() {
+    QVERIFY(QTest::qWaitForWindowExposed(main()));
+    const QSize english = main()->size();
+    click("Option6");
+    QVERIFY(main()->width() > english.width()); // the German captions are longer
+    click("Option5");
+    QCOMPARE(main()->size(), english);
+    // A size the user chose stays.
+    main()->resize(english + QSize(200, 100));
+    click("Option6");
+    click("Option5");
+    QCOMPARE(main()->size(), english + QSize(200, 100));
 }
 
 QTEST_MAIN(tst_MainWindow)

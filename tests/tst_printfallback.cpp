@@ -18,6 +18,7 @@ private slots:
     void initTestCase();
     void offersPdfFile();
     void declinedOfferKeepsTheWindow();
+    void offerSpeaksTheWindowsLanguage();
 
 private:
     // Answers the next modal dialogs in turn, once each appears.
@@ -77,6 +78,26 @@ void tst_PrintFallback::declinedOfferKeepsTheWindow() {
     app.mainWindow()->findChild<QAction*>("Drucken")->trigger();
     QVERIFY(app.mainWindow()->isVisible());
     QCOMPARE(app.state().maschine.value_or(QString()), QStringLiteral("G 01"));
+}
+
+void tst_PrintFallback::offerSpeaksTheWindowsLanguage() {
+    Application app;
+    app.mainWindow()->findChild<QAbstractButton*>("Option6")->click();
+    QString title;
+    QString question;
+    answer({[&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) return false;
+        title = box->windowTitle();
+        question = box->text();
+        box->button(QMessageBox::No)->click();
+        return true;
+    }});
+    app.mainWindow()->findChild<QAction*>("Drucken")->trigger();
+    QCOMPARE(title, QStringLiteral("Drucken"));
+    QCOMPARE(
+        question,
+        QStringLiteral("Es ist kein Drucker verfügbar.\nSoll das Fenster als PDF-Datei gespeichert werden?"));
 }
 
 QTEST_MAIN(tst_PrintFallback)

@@ -45,23 +45,24 @@ void tst_Robustness::badInputsInEveryField() {
     QLocale::setDefault(setting.locale);
     GlobalState state;
     CalculatorWindows windows(state);
-    CalcWindow* w = windows.open(*calculator, setting.language);
     const QStringList bad{"",       " ",      "abc", "-5",  "1e400", "-1e400", "1e39", "1e308",
                           "-1e308", "1e-320", "nan", "inf", "1,5",   "1.5",    "0",    "-0"};
     for (const QString& field : calculator->inputFields()) {
+        // Each field's turn starts from the load defaults: the window is closed and opened anew.
+        CalcWindow* w = windows.open(*calculator, setting.language);
         auto* edit = w->findChild<QLineEdit*>(field);
         QVERIFY(edit);
         for (const QString& text : bad) {
             type(edit, text);
             for (const Button& button : calculator->buttons)
-                if (button.role != Button::Role::Close)
+                if (button.role != Button::Role::Close && button.role != Button::Role::Reopen)
                     QTest::mouseClick(w->findChild<QPushButton*>(button.name), Qt::LeftButton);
             for (const QString& result : calculator->resultLabels())
                 QVERIFY(!w->findChild<QLabel*>(result)->text().contains(QLatin1String("nan"),
                                                                         Qt::CaseInsensitive));
         }
-        w->form().setText(field, QString()); // the next field's turn starts from the load defaults
-        QTest::mouseClick(w->findChild<QPushButton*>(calculator->buttons.front().name), Qt::LeftButton);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QLocale::setDefault(english);
 }

@@ -99,6 +99,8 @@ void MainWindow::buildControls() {
         auto* edit = named(new QLineEdit(Frame3), name);
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 12);
         connect(edit, &QLineEdit::textChanged, this, [this] { cleanoutput(); });
+        // A QMainWindow has no default button: Enter in an input starts the search as Start Search does.
+        connect(edit, &QLineEdit::returnPressed, this, &MainWindow::startSearch);
         return edit;
     };
     const auto plain = [&](const char* name, const QString& text = QString()) {
@@ -239,7 +241,7 @@ void MainWindow::buildMenus() {
     item(applications, "getdata", "&Get Data from Application", "Daten aus Applikationsberechnung &holen",
          [this] { getappdata(); });
 
-    QMenu* efficiency = menu(nullptr, "calcmenu6", "E&fficiency", "&Wirtschaftlichkeit");
+    QMenu* efficiency = menu(nullptr, "calcmenu6", "&Efficiency", "&Wirtschaftlichkeit");
     calculator(efficiency, "calc13", "&Isentropic Efficiency", "&Isentroper Wirkungsgrad");
     efficiency->addSeparator();
     calculator(efficiency, "invest", "&Economic Efficiency", "Wirtschaftlichkeits&rechnung");
@@ -349,7 +351,25 @@ void MainWindow::settexts() {
         else if (auto* action = qobject_cast<QAction*>(m.item))
             action->setText(text);
     }
+
+    // Screen readers call the fields, the list and the result labels by their captions.
+    const std::pair<QWidget*, QLabel*> named[] = {
+        {vol_ein, volumenname}, {druck_ein, druckname}, {volzus_ein, Label1}, {vol_undim, Label7},
+        {List1, Label14},       {bezeichnung, Label4},  {bauart, Label12},    {v, volumenname2},
+        {sicherheit, Label8},   {pmax, druckname2},     {Label3, p_safety}};
+    for (const auto& [widget, caption] : named)
+        widget->setAccessibleName(caption->text());
+    fitToContents();
     showprinciple();
+}
+
+void MainWindow::fitToContents() {
+    // A window the user has not resized follows its captions both ways; one the user has sized
+    // keeps that size (it still grows where a caption needs it).
+    if (m_fitted && size() != *m_fitted) return;
+    centralWidget()->layout()->activate();
+    adjustSize();
+    m_fitted = size();
 }
 
 void MainWindow::cleanoutput() {

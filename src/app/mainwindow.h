@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <optional>
 
 class CalculatorWindows;
 class QLabel;
@@ -47,6 +48,7 @@ private:
     void optionClicked(QRadioButton* option);
 
     void settexts();
+    void fitToContents();
     void cleanoutput();
     void showprinciple();
     void rechnen();
@@ -76,4 +78,5 @@ private:
         QString de;
     };
     QList<MenuText> m_menuTexts;
+    std::optional<QSize> m_fitted; // the size the window last took from its contents
 };

@@ -51,23 +51,30 @@ void wrapped(QLabel* l, int minimumWidth) {
     l->setMinimumHeight(l->heightForWidth(minimumWidth));
 }
 
-// A result label that shows information texts: wide enough that each fits its lines.
+// A result label that shows information texts: wide enough that each fits its lines, measured
+// by the label itself.
 void fitTexts(QLabel* l, const QStringList& texts, int lines) {
-    const QFontMetrics metrics = l->fontMetrics();
-    const int slack = 2 * l->frameWidth() + 2 * l->margin() + 4;
-    const int height = metrics.lineSpacing() * lines;
-    int width = characters(l, 17);
+    l->setWordWrap(lines > 1);
+    QStringList filled;
+    for (int i = 0; i < lines; ++i)
+        filled << QStringLiteral("X");
+    l->setText(filled.join(QLatin1Char('\n')));
+    const int height = l->sizeHint().height();
+    int width = l->minimumWidth();
     const auto fits = [&](int w) {
-        for (const QString& text : texts)
-            if (metrics.boundingRect(QRect(0, 0, w, 1 << 20), Qt::TextWordWrap, text).height() > height)
+        for (const QString& text : texts) {
+            l->setText(text);
+            if ((lines > 1 ? l->heightForWidth(w) : l->sizeHint().height()) > height ||
+                (lines == 1 && l->sizeHint().width() > w))
                 return false;
+        }
         return true;
     };
     while (!fits(width))
-        width += metrics.averageCharWidth();
-    l->setWordWrap(lines > 1);
-    l->setMinimumWidth(width + slack);
-    l->setMinimumHeight(height + slack);
+        width += l->fontMetrics().averageCharWidth();
+    l->clear();
+    l->setMinimumWidth(width);
+    l->setMinimumHeight(height);
 }
 
 // Straight lines drawn behind the widget's children, between points on named children.
@@ -443,6 +450,7 @@ QWidget* CalcWindow::buildOptions(const Options& options, QWidget* parent) {
         const QString text = option.caption.in(m_language);
         auto* button = new QRadioButton(option.labelName.isEmpty() ? text : QString(), area);
         button->setObjectName(option.name);
+        if (!option.labelName.isEmpty()) button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         button->setAccessibleName(text);
         group->addButton(button);
         const int row = options.sideBySide ? 0 : at;

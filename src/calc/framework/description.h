@@ -43,8 +43,8 @@ struct Row { // caption, field, unit
     Bilingual caption;
     QString field;
     Kind kind = Kind::Input;
-    QString unitName; // empty: no unit label
-    Bilingual unit;
+    QString unitName = {}; // empty: no unit label
+    Bilingual unit = {};
     int lines = 1; // height of a result label in lines of text
     // Texts a result label shows besides numbers (information texts): it is sized so that
     // each fits its lines.
@@ -60,8 +60,8 @@ struct Row { // caption, field, unit
 struct Cell {
     enum class Kind { Empty, Label, Input, Result, Plain, Locked };
     Kind kind = Kind::Empty;
-    QString name;
-    Bilingual text; // Label cells
+    QString name = {};
+    Bilingual text = {}; // Label cells
 };
 
 // A grid of cells; lined tables draw a line around every cell. The first label of a row and the

@@ -14,20 +14,24 @@ namespace {
 // Molar mass ratio of water vapour to dry air.
 constexpr double kMassRatio = 0.622;
 
+// Texts of the maximum mass ratio and the information label besides numbers.
+const Bilingual kNoLimit{"unbegrenzt", "no limitation"};
+const Bilingual kDryAir{"trockene Luft", "dry air"};
+const Bilingual kAllVapour{"gesamte Wassermenge ist gasförmig (Dampf)",
+                           "water is completely gaseous (vapour)"};
+const Bilingual kSublimation{"Sublimation (Eis, Reif)", "sublimation (ice, white frost)"};
+const Bilingual kCondensation{"Kondensation (Wasser, Nebel)", "condensation (water, fog)"};
+
 QString noLimitText(const Form& f) {
-    return f.german() ? QStringLiteral("unbegrenzt") : QStringLiteral("no limitation");
+    return kNoLimit.in(f.language());
 }
 
 QString infoText(const Form& f, bool humid, bool oversaturated, bool ice) {
-    if (!humid) return f.german() ? QStringLiteral("trockene Luft") : QStringLiteral("dry air");
-    if (!oversaturated)
-        return f.german() ? QStringLiteral("gesamte Wassermenge ist gasförmig (Dampf)")
-                          : QStringLiteral("water is completely gaseous (vapour)");
-    if (ice)
-        return f.german() ? QStringLiteral("Sublimation (Eis, Reif)")
-                          : QStringLiteral("sublimation (ice, white frost)");
-    return f.german() ? QStringLiteral("Kondensation (Wasser, Nebel)")
-                      : QStringLiteral("condensation (water, fog)");
+    const Bilingual& text = !humid           ? kDryAir
+                            : !oversaturated ? kAllVapour
+                            : ice            ? kSublimation
+                                             : kCondensation;
+    return text.in(f.language());
 }
 
 Message unreachableMessage(const Form& f) {
@@ -180,7 +184,9 @@ const CalculatorDescription& humidAir() {
                 "xmaxaus",
                 Row::Kind::Result,
                 {},
-                {}},
+                {},
+                1,
+                {kNoLimit}},
             Row{"Label9",
                 {"Massenverhältnis gewählt", "mass ratio chosen"},
                 "xratio",
@@ -211,7 +217,14 @@ const CalculatorDescription& humidAir() {
                 Row::Kind::Result,
                 "Label17",
                 {"kg/m³", "kg/m³"}},
-            Row{"Label26", {"Information", "information"}, "infotext", Row::Kind::Result, {}, {}, 2},
+            Row{"Label26",
+                {"Information", "information"},
+                "infotext",
+                Row::Kind::Result,
+                {},
+                {},
+                2,
+                {kDryAir, kAllVapour, kSublimation, kCondensation}},
             Row{"Label27",
                 {"Kondensatmenge", "amount of condensate"},
                 "mengeaus",
