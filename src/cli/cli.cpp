@@ -1,5 +1,7 @@
 #include "cli/cli.h"
 
+#include "calc/batch.h"
+#include "calc/calculators.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/curves.h"
 #include "core/globalstate.h"
@@ -21,6 +23,7 @@ const char* const kUsage =
   quarvik-cli search --type vacuum|compressor [--freq 50|60] --flow TEXT --pressure TEXT
                      [--reserve TEXT] [--undersize TEXT] [--lang en|de] [--json]
   quarvik-cli curve --type vacuum|compressor [--freq 50|60] --name DESIGNATION [--json]
+  quarvik-cli calc NAME [CONTROL=TEXT ...] [--lang en|de] [--json]
   quarvik-cli --help
 
 search   Runs the machine search of the main window: the inputs are normalised as Start Search
@@ -43,7 +46,17 @@ search   Runs the machine search of the main window: the inputs are normalised a
                         the inputs as normalised, "message" null or the not-found text.
 curve    Prints the characteristic curve of one machine, pressure (mbar) and volume flow (m3/h)
          per point; with --json {"points": [["1000","50"], ...]}. An unknown machine is an error.
-
+calc     Runs a calculator as its Calculate button does on a freshly opened window (its load
+         step first) whose controls were set in the order given: a field to TEXT, an option
+         button to selected (any TEXT), a list or drop-down to the entry TEXT (or its index from
+         0), a scroll bar to a whole number. Prints the result texts, every input field as it
+         stands afterwards (with the given text where the computation replaced it), the message
+         boxes shown and the hand-over record for "Get Data from Application". --lang chooses
+         the window (en default, de); with --json {"calculator", "results": {}, "inputs": {},
+         "replaced": {name: given}, "lists": {name: [lines]}, "messages": [{"title", "text"}],
+         "handover": {"type", "volume", "pressure"} (absent fields null)}.
+         The calculators and what can be set:
+%1
 Numbers are read and written with the decimal separator of the environment's locale.
 Exit status: 0 success, 2 bad arguments or unknown machine.
 )";
@@ -109,6 +122,114 @@ void printTable(QTextStream& out, const QStringList& header, const QList<Row>& r
     line(header);
     for (const Row& row : rows)
         line(cells(row));
+}
+
+// The calculators and their settable controls, for the usage text.
+QString calculatorList() {
+    QString text;
+    for (const CalculatorDescription* calculator : calc::all()) {
+        text += QStringLiteral("           %1  %2\n").arg(calculator->id, calculator->title.en);
+        for (const calc::SettableControl& control : calc::settableControls(*calculator, Language::English)) {
+            const QString line =
+                QStringLiteral("%1 %2 %3")
+                    .arg(control.name.leftJustified(16), "(" + control.kind + ")", control.caption);
+            text += QStringLiteral("             ") + line.trimmed() + QLatin1Char('\n');
+        }
+    }
+    return text;
+}
+
+int runCalc(const QCommandLineParser& parser, const QStringList& positional, QTextStream& out,
+            const QLocale& locale) {
+    if (positional.size() < 2) throw Failure{QStringLiteral("calc needs the calculator's name, e.g. calc01")};
+    const CalculatorDescription* calculator = calc::find(positional[1]);
+    if (!calculator) throw Failure{QStringLiteral("no calculator \"%1\"").arg(positional[1])};
+    QList<QPair<QString, QString>> settings;
+    for (const QString& setting : positional.mid(2)) {
+        const qsizetype at = setting.indexOf(QLatin1Char('='));
+        if (at <= 0) throw Failure{QStringLiteral("expected CONTROL=TEXT, not \"%1\"").arg(setting)};
+        settings.append({setting.left(at), setting.mid(at + 1)});
+    }
+    const Language window = language(parser) == kGerman ? Language::German : Language::English;
+    QString error;
+    const std::optional<calc::BatchRun> run = calc::runBatch(*calculator, settings, locale, window, &error);
+    if (!run) throw Failure{error};
+
+    // The given text of each field the computation replaced.
+    QList<QPair<QString, QString>> replaced;
+    for (const auto& [name, text] : run->inputs) {
+        QString given;
+        bool set = false;
+        for (const auto& [setName, setText] : run->given)
+            if (setName == name) {
+                given = setText;
+                set = true;
+            }
+        if (set && given != text) replaced.append({name, given});
+    }
+    const GlobalState& state = run->state;
+    const auto handOver = [&](const HandOverValue& value) {
+        return value.isAbsent() ? QJsonValue() : QJsonValue(value.text(locale));
+    };
+
+    if (parser.isSet(QStringLiteral("json"))) {
+        const auto object = [](const QList<QPair<QString, QString>>& pairs) {
+            QJsonObject o;
+            for (const auto& [name, text] : pairs)
+                o.insert(name, text);
+            return o;
+        };
+        QJsonObject lists;
+        for (const auto& [name, lines] : run->lists)
+            lists.insert(name, QJsonArray::fromStringList(lines));
+        QJsonArray messages;
+        for (const Message& m : run->messages)
+            messages.append(QJsonObject{{"title", m.title}, {"text", m.text}});
+        const QJsonObject document{
+            {"calculator", calculator->id},
+            {"results", object(run->results)},
+            {"inputs", object(run->inputs)},
+            {"replaced", object(replaced)},
+            {"lists", lists},
+            {"messages", messages},
+            {"handover", QJsonObject{{"type", handOver(state.app_typ)},
+                                     {"volume", handOver(state.app_vol)},
+                                     {"pressure", handOver(state.app_druck)}}},
+        };
+        out << QJsonDocument(document).toJson(QJsonDocument::Indented);
+        return 0;
+    }
+
+    out << calculator->title.in(window) << " (" << calculator->id << ")\n";
+    const auto section = [&](const char* heading, const QList<QPair<QString, QString>>& pairs) {
+        if (pairs.isEmpty()) return;
+        out << heading << '\n';
+        for (const auto& [name, text] : pairs)
+            out << "  " << name.leftJustified(16) << ' ' << text << '\n';
+    };
+    section("results", run->results);
+    QList<QPair<QString, QString>> inputs = run->inputs;
+    for (auto& [name, text] : inputs)
+        for (const auto& [replacedName, given] : replaced)
+            if (replacedName == name) text += QStringLiteral("  (replaced \"%1\")").arg(given);
+    section("inputs", inputs);
+    for (const auto& [name, lines] : run->lists) {
+        out << name << '\n';
+        for (const QString& line : lines)
+            out << "  " << line << '\n';
+    }
+    for (const Message& m : run->messages) {
+        out << "message \"" << m.title << "\"\n";
+        for (const QString& line : m.text.split(QLatin1Char('\n')))
+            out << "  " << line << '\n';
+    }
+    const auto shown = [&](const HandOverValue& value) {
+        return value.isAbsent() ? QStringLiteral("(absent)") : value.text(locale);
+    };
+    section("hand-over", {{QStringLiteral("type"), shown(state.app_typ)},
+                          {QStringLiteral("volume"), shown(state.app_vol)},
+                          {QStringLiteral("pressure"), shown(state.app_druck)}});
+    return 0;
 }
 
 int runSearch(const QCommandLineParser& parser, QTextStream& out, const QLocale& locale) {
@@ -222,7 +343,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
         {QStringLiteral("json"), QString()},
         {{QStringLiteral("h"), QStringLiteral("help")}, QString()},
     });
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("search or curve"));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("search, curve or calc"));
 
     const auto fail = [&](const QString& message) {
         err << "quarvik-cli: " << message << " (see --help)\n";
@@ -231,14 +352,18 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
     };
     if (!parser.parse(arguments)) return fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
-        out << kUsage;
+        out << QString::fromUtf8(kUsage).arg(calculatorList());
         return 0;
     }
     const QStringList commands = parser.positionalArguments();
-    if (commands.size() != 1) return fail(QStringLiteral("expected one command, search or curve"));
+    if (commands.isEmpty()) return fail(QStringLiteral("expected a command: search, curve or calc"));
+    if (commands.first() != QLatin1String("calc") && commands.size() != 1)
+        return fail(QStringLiteral("expected one command, search or curve"));
     try {
         int status = 0;
-        if (commands.first() == QLatin1String("search"))
+        if (commands.first() == QLatin1String("calc"))
+            status = runCalc(parser, commands, out, locale);
+        else if (commands.first() == QLatin1String("search"))
             status = runSearch(parser, out, locale);
         else if (commands.first() == QLatin1String("curve"))
             status = runCurve(parser, out, locale);

@@ -1,0 +1,148 @@
+#include "calc/batch.h"
+
+#include "core/steps.h"
+
+#include <algorithm>
+
+namespace calc {
+
+namespace {
+
+bool isShown(Cell::Kind kind) {
+    return kind == Cell::Kind::Result || kind == Cell::Kind::Plain || kind == Cell::Kind::Locked;
+}
+
+bool isShown(Row::Kind kind) {
+    return kind != Row::Kind::Input;
+}
+
+// A table cell's caption as the window names it: its row's first label and its column's heading.
+QString cellCaption(const Table& table, std::size_t row, std::size_t column, Language language) {
+    const auto labelAt = [&](std::size_t r, std::size_t c) -> QString {
+        if (r >= table.rows.size() || c >= table.rows[r].size()) return {};
+        const Cell& cell = table.rows[r][c];
+        return cell.kind == Cell::Kind::Label ? cell.text.in(language) : QString();
+    };
+    QString caption;
+    for (std::size_t c = 0; c < table.rows[row].size() && caption.isEmpty(); ++c)
+        caption = labelAt(row, c);
+    const QString heading = row > 0 ? labelAt(0, column) : QString();
+    return heading.isEmpty() ? caption : caption + ", " + heading;
+}
+
+std::optional<int> wholeNumber(const QString& text) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+} // namespace
+
+std::vector<SettableControl> settableControls(const CalculatorDescription& calculator, Language language) {
+    std::vector<SettableControl> controls;
+    forEachElement(calculator.elements, [&](const Element& element) {
+        if (const auto* row = std::get_if<Row>(&element); row && row->kind == Row::Kind::Input) {
+            controls.push_back({row->field, QStringLiteral("field"), row->caption.in(language)});
+        } else if (const auto* table = std::get_if<Table>(&element)) {
+            for (std::size_t r = 0; r < table->rows.size(); ++r)
+                for (std::size_t c = 0; c < table->rows[r].size(); ++c)
+                    if (table->rows[r][c].kind == Cell::Kind::Input)
+                        controls.push_back({table->rows[r][c].name, QStringLiteral("field"),
+                                            cellCaption(*table, r, c, language)});
+        } else if (const auto* options = std::get_if<Options>(&element)) {
+            for (const OptionButton& option : options->options)
+                controls.push_back({option.name, QStringLiteral("option"), option.caption.in(language)});
+        } else if (const auto* list = std::get_if<ListBox>(&element)) {
+            controls.push_back({list->name, QStringLiteral("list"), list->caption.in(language)});
+        } else if (const auto* combo = std::get_if<ComboRow>(&element)) {
+            controls.push_back({combo->name, QStringLiteral("choice"), QString()});
+        }
+    });
+    for (const ScrollColumn& bar : calculator.scrollBars)
+        controls.push_back({bar.name, QStringLiteral("scroll bar"), bar.heading.in(language)});
+    return controls;
+}
+
+std::optional<QString> setControl(const CalculatorDescription& calculator, Form& form, const QString& name,
+                                  const QString& text) {
+    const std::vector<SettableControl> controls = settableControls(calculator, form.language());
+    const auto found = std::find_if(controls.begin(), controls.end(),
+                                    [&](const SettableControl& c) { return c.name == name; });
+    if (found == controls.end())
+        return QStringLiteral("%1 has no control \"%2\" to set").arg(calculator.id, name);
+    if (found->kind == QLatin1String("field")) {
+        form.setText(name, text);
+    } else if (found->kind == QLatin1String("option")) {
+        form.select(name);
+    } else if (found->kind == QLatin1String("scroll bar")) {
+        const auto bar = std::find_if(calculator.scrollBars.begin(), calculator.scrollBars.end(),
+                                      [&](const ScrollColumn& b) { return b.name == name; });
+        const std::optional<int> value = wholeNumber(text);
+        if (!value || *value < std::min(bar->top, bar->bottom) || *value > std::max(bar->top, bar->bottom))
+            return QStringLiteral("%1 takes a whole number from %2 to %3, not \"%4\"")
+                .arg(name)
+                .arg(std::min(bar->top, bar->bottom))
+                .arg(std::max(bar->top, bar->bottom))
+                .arg(text);
+        form.setValue(name, *value);
+    } else {
+        // A list's entries are the form's; a drop-down's are its description's.
+        QStringList entries = form.items(name);
+        forEachElement(calculator.elements, [&](const Element& element) {
+            if (const auto* combo = std::get_if<ComboRow>(&element); combo && combo->name == name)
+                for (const Bilingual& entry : combo->entries)
+                    entries.append(entry.in(form.language()));
+        });
+        qsizetype index = entries.indexOf(text);
+        if (index < 0) index = wholeNumber(text).value_or(-1);
+        if (index < 0 || index >= entries.size())
+            return QStringLiteral("%1 has no entry \"%2\"").arg(name, text);
+        if (form.value(name) == index)
+            form.trigger(name);
+        else
+            form.setValue(name, static_cast<int>(index));
+    }
+    return std::nullopt;
+}
+
+std::optional<BatchRun> runBatch(const CalculatorDescription& calculator,
+                                 const QList<QPair<QString, QString>>& settings, const QLocale& locale,
+                                 Language language, QString* error) {
+    BatchRun run;
+    run.id = calculator.id;
+    run.given = settings;
+    Form form(locale, language, &run.state);
+    form.setMessageSink([&run](const Message& message) { run.messages.push_back(message); });
+    // A fault that a computation without skip-on-error mode lets through ends that computation
+    // only, as in the window.
+    try {
+        openForm(calculator, form);
+    } catch (const StepFailure&) {
+    }
+    for (const auto& [name, text] : settings)
+        if (const std::optional<QString> failure = setControl(calculator, form, name, text)) {
+            if (error) *error = *failure;
+            return std::nullopt;
+        }
+    try {
+        calculator.calculate(form);
+    } catch (const StepFailure&) {
+    }
+
+    forEachElement(calculator.elements, [&](const Element& element) {
+        if (const auto* row = std::get_if<Row>(&element)) {
+            if (isShown(row->kind)) run.results.append({row->field, form.text(row->field)});
+        } else if (const auto* table = std::get_if<Table>(&element)) {
+            for (const auto& cells : table->rows)
+                for (const Cell& cell : cells)
+                    if (isShown(cell.kind)) run.results.append({cell.name, form.text(cell.name)});
+        } else if (const auto* list = std::get_if<ListBox>(&element)) {
+            run.lists.append({list->name, form.items(list->name)});
+        }
+    });
+    for (const QString& field : calculator.inputFields())
+        run.inputs.append({field, form.text(field)});
+    return run;
+}
+
+} // namespace calc
