@@ -2,6 +2,8 @@
 
 #include "calc/acoustics/environmentalcorrection.h"
 #include "calc/acoustics/noiselevel.h"
+#include "calc/applications/evacuationendpressure.h"
+#include "calc/applications/evacuationtime.h"
 #include "calc/applications/suctioncapacity.h"
 #include "calc/material/airdensity.h"
 #include "calc/material/altitude.h"
@@ -17,6 +19,8 @@ const std::vector<const CalculatorDescription*>& all() {
         &humidAir(),
         &altitude(),
         &suctionCapacity(),
+        &evacuationTime(),
+        &evacuationEndPressure(),
         &noiseLevelAddition(),
         &noiseLevelMultiplication(),
         &environmentalCorrection(),
