@@ -5,6 +5,7 @@
 #include "calc/applications/evacuationendpressure.h"
 #include "calc/applications/evacuationtime.h"
 #include "calc/applications/suctioncapacity.h"
+#include "calc/applications/vesselloading.h"
 #include "calc/material/airdensity.h"
 #include "calc/material/altitude.h"
 #include "calc/material/humidair.h"
@@ -21,6 +22,9 @@ const std::vector<const CalculatorDescription*>& all() {
         &suctionCapacity(),
         &evacuationTime(),
         &evacuationEndPressure(),
+        &vesselVolumeFlow(),
+        &vesselLoadingTime(),
+        &vesselEndPressure(),
         &noiseLevelAddition(),
         &noiseLevelMultiplication(),
         &environmentalCorrection(),
