@@ -5,6 +5,7 @@
 #include "calc/applications/evacuationendpressure.h"
 #include "calc/applications/evacuationtime.h"
 #include "calc/applications/suctioncapacity.h"
+#include "calc/applications/vacuumclamping.h"
 #include "calc/applications/vesselloading.h"
 #include "calc/material/airdensity.h"
 #include "calc/material/altitude.h"
@@ -25,6 +26,7 @@ const std::vector<const CalculatorDescription*>& all() {
         &vesselVolumeFlow(),
         &vesselLoadingTime(),
         &vesselEndPressure(),
+        &vacuumClamping(),
         &noiseLevelAddition(),
         &noiseLevelMultiplication(),
         &environmentalCorrection(),
