@@ -110,6 +110,10 @@ void tst_VacuumClamping::compute_data() {
         << "Option1"
         << "Option4" << QStringList{"10", "3", "1.5", "500", "-4"}
         << QStringList{"10", "3", "1.5", "500", "-4"} << QStringList{"588.6", "11772", "0", "0"} << false;
+    QTest::newRow("unreadable number of suckers")
+        << "Option1"
+        << "Option4" << QStringList{"10", "3", "1.5", "500", "abc"}
+        << QStringList{"10", "3", "1.5", "500", "abc"} << QStringList{"588.6", "11772", "0", "0"} << false;
     QTest::newRow("force beyond single precision gives 0")
         << "Option1"
         << "Option4" << QStringList{"1e300", "3", "1.5", "500", "4"}

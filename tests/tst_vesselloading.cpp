@@ -68,6 +68,10 @@ void tst_VesselLoading::compute_data() {
         << "calc24" << QStringList{"1000", "6000", "-60"} << "kept"
         << "0"
         << "6000";
+    QTest::newRow("volume flow: unreadable volume gives 0")
+        << "calc24" << QStringList{"abc", "6000", "60"} << "0"
+        << "0"
+        << "6000";
     QTest::newRow("volume flow: unreadable pressure gives 0, handed over as typed")
         << "calc24" << QStringList{"1000", "abc", "60"} << "0"
         << "0"
@@ -96,6 +100,10 @@ void tst_VesselLoading::compute_data() {
         << "calc25" << QStringList{"1000", "6000", "0"} << "kept"
         << "0"
         << "6000";
+    QTest::newRow("loading time: unreadable volume gives 0")
+        << "calc25" << QStringList{"abc", "6000", "360"} << "0"
+        << "360"
+        << "6000";
     QTest::newRow("loading time: unreadable texts handed over as typed")
         << "calc25" << QStringList{"1000", "x", "y"} << "0"
         << "y"
@@ -114,6 +122,14 @@ void tst_VesselLoading::compute_data() {
     QTest::newRow("end pressure: volume 0 keeps the result, hands over 0")
         << "calc26" << QStringList{"0", "360", "60"} << "kept"
         << "360"
+        << "0";
+    QTest::newRow("end pressure: unreadable volume gives 0")
+        << "calc26" << QStringList{"abc", "360", "60"} << "0"
+        << "360"
+        << "0";
+    QTest::newRow("end pressure: unreadable suction capacity gives 0, handed over as typed")
+        << "calc26" << QStringList{"1000", "x", "60"} << "0"
+        << "x"
         << "0";
     QTest::newRow("end pressure: unreadable time gives 0")
         << "calc26" << QStringList{"1000", "360", "abc"} << "0"
