@@ -2,7 +2,11 @@
 
 #include "calc/acoustics/environmentalcorrection.h"
 #include "calc/acoustics/noiselevel.h"
+#include "calc/applications/evacuationendpressure.h"
+#include "calc/applications/evacuationtime.h"
 #include "calc/applications/suctioncapacity.h"
+#include "calc/applications/vacuumclamping.h"
+#include "calc/applications/vesselloading.h"
 #include "calc/material/airdensity.h"
 #include "calc/material/altitude.h"
 #include "calc/material/humidair.h"
@@ -17,6 +21,12 @@ const std::vector<const CalculatorDescription*>& all() {
         &humidAir(),
         &altitude(),
         &suctionCapacity(),
+        &evacuationTime(),
+        &evacuationEndPressure(),
+        &vesselVolumeFlow(),
+        &vesselLoadingTime(),
+        &vesselEndPressure(),
+        &vacuumClamping(),
         &noiseLevelAddition(),
         &noiseLevelMultiplication(),
         &environmentalCorrection(),
