@@ -4,10 +4,12 @@
 #include "catalogue/catalogue.h"
 #include "core/numbers.h"
 #include "core/steps.h"
+#include "selection/curveplot.h"
 #include "selection/evaluation.h"
 #include "selection/search.h"
 #include "ui/calculatorwindows.h"
 #include "ui/messages.h"
+#include "ui/plotwidget.h"
 #include "ui/printing.h"
 
 #include <QApplication>
@@ -73,6 +75,7 @@ void MainWindow::buildControls() {
         second = named(new QRadioButton(box), b);
         row->addWidget(first);
         row->addWidget(second);
+        row->addStretch(); // the options keep their size, so a click on the blank beside them is no click
         top->addWidget(box);
         for (QRadioButton* option : {first, second})
             connect(option, &QRadioButton::toggled, this, [this, option](bool on) {
@@ -165,6 +168,12 @@ void MainWindow::buildControls() {
     infoRow(9, druckname2, "druckname2", pmax, "pmax", &druckeinheit2, "druckeinheit2", QString());
     infoRow(10, p_safety, "p_safety", Label3, "Label3", &Label5, "Label5", QStringLiteral("%"));
     grid->setRowStretch(11, 1);
+
+    // Beside the information area, the selected machine's characteristic curve.
+    m_plot = named(new PlotWidget(Frame3), "plot");
+    grid->setColumnMinimumWidth(7, 12);
+    grid->addWidget(m_plot, 4, 8, 8, 1);
+    grid->setColumnStretch(8, 2);
 }
 
 void MainWindow::buildMenus() {
@@ -359,6 +368,7 @@ void MainWindow::settexts() {
         {sicherheit, Label8},   {pmax, druckname2},     {Label3, p_safety}};
     for (const auto& [widget, caption] : named)
         widget->setAccessibleName(caption->text());
+    showCurve();
     fitToContents();
     showprinciple();
 }
@@ -381,6 +391,14 @@ void MainWindow::cleanoutput() {
     bezeichnung->setText(QString());
     pmax->setText(QStringLiteral("0"));
     Label3->setText(QStringLiteral("0"));
+    showCurve();
+}
+
+void MainWindow::showCurve() {
+    const QLocale locale;
+    m_plot->setData(selection::curvePlot(
+        m_state, num::read(druck_ein->text(), locale), num::read(vol_ein->text(), locale),
+        num::read(volzus_ein->text(), locale), num::read(vol_undim->text(), locale)));
 }
 
 void MainWindow::showprinciple() {
@@ -405,6 +423,7 @@ void MainWindow::rechnen() {
     } catch (const StepFailure&) {
         // Only a machine without a curve fails; it shows no volume flow.
     }
+    showCurve();
 }
 
 void MainWindow::listClicked(int row) {

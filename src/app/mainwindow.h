@@ -16,6 +16,7 @@ class QGroupBox;
 class QPushButton;
 class QMenu;
 class QAction;
+class PlotWidget;
 
 // Form1: the search inputs, the selection table, the information about the selected machine and
 // the menus that lead to every other function. Its controls carry their program names as object
@@ -50,6 +51,7 @@ private:
     void settexts();
     void fitToContents();
     void cleanoutput();
+    void showCurve();
     void showprinciple();
     void rechnen();
     void listClicked(int row);
@@ -71,6 +73,7 @@ private:
     QLabel *Label4, *bezeichnung, *Label12, *bauart, *volumenname2, *v, *Label9, *Label8, *sicherheit,
         *Label10;
     QLabel *druckname2, *pmax, *druckeinheit2, *p_safety, *Label3, *Label5;
+    PlotWidget* m_plot;
 
     struct MenuText {
         QObject* item; // a QMenu or a QAction

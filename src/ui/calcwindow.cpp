@@ -2,6 +2,7 @@
 
 #include "core/steps.h"
 #include "ui/messages.h"
+#include "ui/plotwidget.h"
 #include "ui/printing.h"
 
 #include <QButtonGroup>
@@ -159,10 +160,12 @@ CalcWindow::CalcWindow(const CalculatorDescription& calculator, Language languag
     build();
     if (calculator.position) move(*calculator.position);
     m_form.setViewHook([this](const QString& name) {
-        if (m_acting > 0)
+        if (m_acting > 0) {
             m_dirty.insert(name);
-        else
+        } else {
             showControl(name);
+            drawGraphs();
+        }
     });
     m_form.setMessageSink([this](const Message& message) {
         flush();
@@ -186,6 +189,12 @@ void CalcWindow::flush() {
     const QSet<QString> dirty = std::exchange(m_dirty, {});
     for (const QString& name : dirty)
         showControl(name);
+    if (!dirty.isEmpty()) drawGraphs();
+}
+
+void CalcWindow::drawGraphs() {
+    for (const auto& [graph, widget] : m_graphs)
+        widget->setData(graph->data(m_form));
 }
 
 void CalcWindow::build() {
@@ -297,6 +306,8 @@ void CalcWindow::buildElement(const Element& element, QWidget* parent, QGridLayo
         grid->addWidget(button, row++, 0, 1, 4, Qt::AlignLeft | Qt::AlignTop);
     } else if (const auto* sketch = std::get_if<Sketch>(&element)) {
         spanning(buildSketch(*sketch, parent));
+    } else if (const auto* graph = std::get_if<Graph>(&element)) {
+        spanning(buildGraph(*graph, parent));
     }
     // Hidden values have no widget.
 }
@@ -510,6 +521,13 @@ QWidget* CalcWindow::buildSketch(const Sketch& sketch, QWidget* parent) {
     grid->setColumnStretch(1, 1);
     buildElements(sketch.elements, area, grid);
     return area;
+}
+
+QWidget* CalcWindow::buildGraph(const Graph& graph, QWidget* parent) {
+    auto* plot = new PlotWidget(parent);
+    plot->setObjectName(graph.name);
+    m_graphs.emplace_back(&graph, plot);
+    return plot;
 }
 
 QWidget* CalcWindow::buildScrollBars() {

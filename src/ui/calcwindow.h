@@ -56,6 +56,7 @@ private:
     QWidget* buildList(const ListBox& list, QWidget* parent);
     QWidget* buildCombo(const ComboRow& combo, QWidget* parent);
     QWidget* buildSketch(const Sketch& sketch, QWidget* parent);
+    QWidget* buildGraph(const Graph& graph, QWidget* parent);
     QWidget* buildScrollBars();
     QWidget* buildField(Row::Kind kind, const QString& name, QWidget* parent);
     void placeButtonBar(class QHBoxLayout* body, class QVBoxLayout* outer);
@@ -65,6 +66,7 @@ private:
     template <typename F> void act(F&& handling);
     void showControl(const QString& name);
     void flush();
+    void drawGraphs();
     void print();
     const Button* described(const QString& name) const;
 
@@ -76,6 +78,7 @@ private:
     QHash<QString, QPushButton*> m_buttons;
     QSet<QString> m_inlineButtons;
     QHash<QString, QStringList> m_possibleTexts;
+    std::vector<std::pair<const Graph*, class PlotWidget*>> m_graphs;
     int m_acting = 0;
     QSet<QString> m_dirty;
 };

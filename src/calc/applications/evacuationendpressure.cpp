@@ -1,5 +1,6 @@
 #include "calc/applications/evacuationendpressure.h"
 
+#include "calc/applications/pumpdown.h"
 #include "core/numbers.h"
 #include "core/steps.h"
 
@@ -62,6 +63,7 @@ const CalculatorDescription& evacuationEndPressure() {
                 "Label10",
                 {"s", "s"}},
             Row{"Label6", {"Enddruck", "end pressure"}, "p2", Row::Kind::Result, "Label11", mbar},
+            Graph{"pumpdown", pumpDownPlot},
         };
         d.buttons = standardButtons();
         d.changeClearsResults = true;

@@ -1,5 +1,6 @@
 #include "calc/applications/evacuationtime.h"
 
+#include "calc/applications/pumpdown.h"
 #include "core/numbers.h"
 #include "core/steps.h"
 
@@ -61,6 +62,7 @@ const CalculatorDescription& evacuationTime() {
                 Row::Kind::Result,
                 "Label11",
                 {"s", "s"}},
+            Graph{"pumpdown", pumpDownPlot},
         };
         d.buttons = standardButtons();
         d.changeClearsResults = true;

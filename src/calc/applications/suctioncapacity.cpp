@@ -1,5 +1,6 @@
 #include "calc/applications/suctioncapacity.h"
 
+#include "calc/applications/pumpdown.h"
 #include "core/numbers.h"
 #include "core/steps.h"
 
@@ -34,11 +35,12 @@ const CalculatorDescription& suctionCapacity() {
         d.title = {"Erforderliches Saugvermögen", "Required Suction Capacity"};
         const Bilingual mbar{"mbar (abs.)", "mbar (abs.)"};
         d.elements = {
-            Paragraph{"Label1",
-                  {"Berechnung des erforderlichen Saugvermögens für das Evakuieren eines Behälters im "
-                   "Grobvakuum (Leckagen sowie evt. vorhandene Flüssigkeiten sind nicht berücksichtigt):",
-                   "Calculation of the required suction capacity for evacuation in rough vacuum (any leakage "
-                   "or evaporation is not considered):"}},
+            Paragraph{
+                "Label1",
+                {"Berechnung des erforderlichen Saugvermögens für das Evakuieren eines Behälters im "
+                 "Grobvakuum (Leckagen sowie evt. vorhandene Flüssigkeiten sind nicht berücksichtigt):",
+                 "Calculation of the required suction capacity for evacuation in rough vacuum (any leakage "
+                 "or evaporation is not considered):"}},
             Row{"Label2",
                 {"Behältervolumen", "volume to evacuate"},
                 "v",
@@ -59,6 +61,7 @@ const CalculatorDescription& suctionCapacity() {
                 Row::Kind::Result,
                 "Label11",
                 {"m³/h", "m³/h"}},
+            Graph{"pumpdown", pumpDownPlot},
         };
         d.buttons = standardButtons();
         d.changeClearsResults = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/framework/form.h"
+#include "core/plot.h"
 
 #include <QPoint>
 #include <QString>
@@ -149,8 +150,14 @@ struct Sketch {
     std::vector<Line> lines;
 };
 
+// A plot of what the form shows, drawn anew whenever the window's controls change.
+struct Graph {
+    QString name;
+    std::function<PlotData(const Form&)> data;
+};
+
 struct Element : std::variant<Paragraph, Heading, Row, Table, Columns, Frame, Options, ListBox, ComboRow,
-                              Hidden, InlineButton, Sketch> {
+                              Hidden, InlineButton, Sketch, Graph> {
     using variant::variant;
 };
 
