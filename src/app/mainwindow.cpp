@@ -13,6 +13,7 @@
 #include "ui/printing.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -201,6 +202,9 @@ void MainWindow::buildMenus() {
     item(file, "Neu", "&New Search", "&Neu", [this] { m_newSearch(); });
     file->addSeparator();
     item(file, "Drucken", "&Print", "&Drucken", [this] { print(); });
+    QAction* copy = item(file, "Kopieren", "&Copy as Text", "Als Text &kopieren", [this] { copyAsText(); });
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WindowShortcut);
     file->addSeparator();
     item(file, "Ende", "&End", "&Ende", [] { QApplication::quit(); });
 
@@ -532,6 +536,49 @@ void MainWindow::openCalculator(const QString& id) {
     // Two separate tests, as each language has its own window; any other code opens nothing.
     if (language() == kEnglish) m_calculators.open(*calculator, Language::English);
     if (language() == kGerman) m_calculators.open(*calculator, Language::German);
+}
+
+QString MainWindow::copyText() const {
+    // Inputs as caption, value and unit; then the selection table with each machine's evaluation,
+    // one machine per line: tab-separated, so a spreadsheet puts them into columns.
+    QStringList lines{windowTitle()};
+    const auto line = [&](const QStringList& cells) { lines << cells.join(QLatin1Char('\t')); };
+    const auto chosen = [](QRadioButton* a, QRadioButton* b) { return (a->isChecked() ? a : b)->text(); };
+    line({Frame1->title(), chosen(Option1, Option2)});
+    line({Frame2->title(), chosen(Option3, Option4)});
+    line({volumenname->text(), vol_ein->text(), Label15->text()});
+    line({druckname->text(), druck_ein->text(), druckeinheit->text()});
+    line({Label1->text(), volzus_ein->text(), Label2->text()});
+    line({Label7->text(), vol_undim->text(), Label6->text()});
+    if (List1->count() == 0) return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+
+    lines << QString() << Label14->text();
+    const auto withUnit = [](QLabel* caption, QLabel* unit) {
+        return caption->text() + " (" + unit->text() + ")";
+    };
+    line({Label4->text(), Label12->text(), withUnit(volumenname2, Label9), withUnit(Label8, Label10),
+          withUnit(druckname2, druckeinheit2), withUnit(p_safety, Label5)});
+    const QLocale locale;
+    const std::optional<double> p = num::read(druck_ein->text(), locale);
+    const std::optional<double> V = num::read(vol_ein->text(), locale);
+    GlobalState scratch = m_state; // the machine shown keeps its registers
+    for (int row = 0; row < List1->count(); ++row) {
+        const QString name = List1->item(row)->text();
+        scratch.maschine = name;
+        QStringList cells{name, catalogue::workingPrinciple(name, language())};
+        try {
+            const selection::Evaluation e = selection::rechnen(scratch, p.value_or(0), V.value_or(0), locale);
+            cells << e.v << e.sicherheit << e.pmax << e.label3.value_or(QStringLiteral("0"));
+        } catch (const StepFailure&) {
+            cells << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0");
+        }
+        line(cells);
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void MainWindow::copyAsText() {
+    QGuiApplication::clipboard()->setText(copyText());
 }
 
 void MainWindow::print() {

@@ -37,6 +37,10 @@ public:
     // Opens the calculator of a menu item ("calc01", ...) in the current language.
     void openCalculator(const QString& id);
     void print();
+    // The inputs and the selection table with each machine's evaluation as tab-separated lines,
+    // and that text put on the clipboard (File > Copy as Text, Ctrl+C).
+    QString copyText() const;
+    void copyAsText();
 
 private:
     void buildControls();

@@ -1,16 +1,20 @@
 #include "ui/calcwindow.h"
 
+#include "calc/framework/copytext.h"
 #include "core/steps.h"
 #include "ui/messages.h"
 #include "ui/plotwidget.h"
 #include "ui/printing.h"
 
+#include <QAction>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -159,6 +163,21 @@ CalcWindow::CalcWindow(const CalculatorDescription& calculator, Language languag
     setWindowTitle(calculator.title.in(language));
     build();
     if (calculator.position) move(*calculator.position);
+
+    // Ctrl+C, or the window's context menu, copies the window as tab-separated text; in a field,
+    // Ctrl+C copies the field's selection as usual.
+    auto* copy = new QAction(language == Language::German ? QStringLiteral("Als Text &kopieren")
+                                                          : QStringLiteral("&Copy as Text"),
+                             this);
+    copy->setObjectName(QStringLiteral("copyText"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WindowShortcut);
+    connect(copy, &QAction::triggered, this, [this] {
+        flush();
+        QGuiApplication::clipboard()->setText(copyText(m_calculator, m_form));
+    });
+    addAction(copy);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
     m_form.setViewHook([this](const QString& name) {
         if (m_acting > 0) {
             m_dirty.insert(name);

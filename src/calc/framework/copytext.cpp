@@ -1,0 +1,86 @@
+#include "calc/framework/copytext.h"
+
+namespace {
+
+template <typename... F> struct Overloaded : F... { using F::operator()...; };
+
+class Writer {
+public:
+    Writer(const Form& form)
+        : m_form(form)
+        , m_language(form.language()) {}
+
+    void line(const QStringList& cells) {
+        QStringList trimmed = cells;
+        while (!trimmed.isEmpty() && trimmed.last().isEmpty())
+            trimmed.removeLast();
+        m_lines.append(trimmed.join(QLatin1Char('\t')));
+    }
+
+    void write(const std::vector<Element>& elements) {
+        for (const Element& element : elements)
+            std::visit(Overloaded{
+                           [&](const Paragraph& e) { line({e.text.in(m_language)}); },
+                           [&](const Heading& e) { line({e.text.in(m_language)}); },
+                           [&](const Row& e) {
+                               line({e.caption.in(m_language), m_form.text(e.field), e.unit.in(m_language)});
+                           },
+                           [&](const Table& e) {
+                               for (const auto& cells : e.rows) {
+                                   QStringList texts;
+                                   for (const Cell& cell : cells)
+                                       texts.append(cell.kind == Cell::Kind::Label ? cell.text.in(m_language)
+                                                    : cell.kind == Cell::Kind::Empty
+                                                        ? QString()
+                                                        : m_form.text(cell.name));
+                                   line(texts);
+                               }
+                           },
+                           [&](const Columns& e) {
+                               for (const Section& section : e.sections)
+                                   write(section.elements);
+                           },
+                           [&](const Frame& e) {
+                               line({e.caption.in(m_language)});
+                               write(e.elements);
+                           },
+                           [&](const Options& e) {
+                               for (const OptionButton& option : e.options)
+                                   if (m_form.selected(option.name))
+                                       line({e.caption.in(m_language), option.caption.in(m_language)});
+                           },
+                           [&](const ListBox& e) {
+                               line({e.caption.in(m_language)});
+                               for (const QString& entry : m_form.items(e.name))
+                                   line({entry});
+                           },
+                           [&](const ComboRow& e) {
+                               const int chosen = m_form.value(e.name);
+                               if (chosen >= 0 && chosen < static_cast<int>(e.entries.size()))
+                                   line({e.entries[static_cast<std::size_t>(chosen)].in(m_language)});
+                           },
+                           [&](const Sketch& e) { write(e.elements); },
+                           [&](const auto&) {}, // hidden values, inline buttons and plots have no text
+                       },
+                       static_cast<const Element::variant&>(element));
+    }
+
+    QString text() const { return m_lines.join(QLatin1Char('\n')) + QLatin1Char('\n'); }
+
+private:
+    const Form& m_form;
+    Language m_language;
+    QStringList m_lines;
+};
+
+} // namespace
+
+QString copyText(const CalculatorDescription& calculator, const Form& form) {
+    Writer writer(form);
+    writer.line({calculator.title.in(form.language())});
+    writer.write(calculator.elements);
+    for (const ScrollColumn& bar : calculator.scrollBars)
+        writer.line({bar.heading.in(form.language()), QString::number(form.value(bar.name)),
+                     bar.unit.in(form.language())});
+    return writer.text();
+}
