@@ -2,6 +2,7 @@
 
 #include "calc/acoustics/environmentalcorrection.h"
 #include "calc/acoustics/noiselevel.h"
+#include "calc/applications/conveying.h"
 #include "calc/applications/suctioncapacity.h"
 #include "calc/material/airdensity.h"
 #include "calc/material/altitude.h"
@@ -17,6 +18,7 @@ const std::vector<const CalculatorDescription*>& all() {
         &humidAir(),
         &altitude(),
         &suctionCapacity(),
+        &conveying(),
         &noiseLevelAddition(),
         &noiseLevelMultiplication(),
         &environmentalCorrection(),
