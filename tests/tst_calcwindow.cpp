@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -40,6 +41,7 @@ private slots:
     void newCalculationOpensAFreshWindow();
     void menuPrintsWithoutTheMenuBar();
     void unknownControlNameStopsDebugBuild();
+    void boxesKeepAReadableWidth();
 
 private:
     static CalculatorDescription describe(bool clears, bool printComputes);
@@ -366,6 +368,36 @@ void tst_CalcWindow::unknownControlNameStopsDebugBuild() {
              qPrintable(said));
 }
 
+// Squeezed to its smallest, a window still shows a number in every box beside a long caption and
+// every entry of a list box whole.
+void tst_CalcWindow::boxesKeepAReadableWidth() {
+    CalculatorDescription d;
+    d.id = "narrow";
+    d.title = {"Test", "Test"};
+    const Bilingual longCaption{QString(80, QLatin1Char('x')), QString(80, QLatin1Char('x'))};
+    d.elements = {Columns{{Section{{}, {ListBox{"List1", {"Liste", "list"}}}},
+                           Section{{},
+                                   {Row{"Label1", longCaption, "a", Row::Kind::Input, {}, {}},
+                                    Row{"Label2", longCaption, "b", Row::Kind::Locked, {}, {}}}}}}};
+    d.buttons = standardButtons();
+    d.calculate = [](Form&) {};
+    d.load = [](Form& f) {
+        f.addItem("List1", "short");
+        f.addItem("List1", "an entry much longer than the others");
+        f.setValue("List1", 0);
+    };
+    CalcWindow* w = m_windows->open(d, Language::English);
+    w->resize(w->minimumSizeHint());
+    w->layout()->activate();
+    for (const char* name : {"a", "b"}) {
+        auto* edit = w->findChild<QLineEdit*>(name);
+        QVERIFY(edit->width() >= 10 * edit->fontMetrics().averageCharWidth());
+    }
+    auto* list = w->findChild<QListWidget*>("List1");
+    QVERIFY(list->viewport()->width() >= list->sizeHintForColumn(0));
+    w->close();
+}
+
 // With --misspelt the program reads a control its window does not have, as a misspelt name in a
 // computation would, and is expected to stop.
 int main(int argc, char* argv[]) {
@@ -382,4 +414,5 @@ int main(int argc, char* argv[]) {
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+
 #include "tst_calcwindow.moc"

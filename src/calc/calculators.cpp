@@ -4,6 +4,7 @@
 #include "calc/acoustics/noiselevel.h"
 #include "calc/applications/evacuationendpressure.h"
 #include "calc/applications/evacuationtime.h"
+#include "calc/applications/conveying.h"
 #include "calc/applications/suctioncapacity.h"
 #include "calc/applications/vacuumclamping.h"
 #include "calc/applications/vesselloading.h"
@@ -27,6 +28,7 @@ const std::vector<const CalculatorDescription*>& all() {
         &vesselLoadingTime(),
         &vesselEndPressure(),
         &vacuumClamping(),
+        &conveying(),
         &noiseLevelAddition(),
         &noiseLevelMultiplication(),
         &environmentalCorrection(),

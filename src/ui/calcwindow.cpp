@@ -336,6 +336,8 @@ QWidget* CalcWindow::buildField(Row::Kind kind, const QString& name, QWidget* pa
     if (kind == Row::Kind::Input || kind == Row::Kind::Locked) {
         auto* edit = new QLineEdit(parent);
         edit->setObjectName(name);
+        // A box beside a long caption keeps room for a number.
+        edit->setMinimumWidth(characters(edit, 10));
         if (kind == Row::Kind::Locked) {
             edit->setReadOnly(true);
             edit->setFocusPolicy(Qt::NoFocus);
@@ -619,6 +621,9 @@ void CalcWindow::showControl(const QString& name) {
         if (!same) {
             list->clear();
             list->addItems(items);
+            // Wide enough for its widest entry.
+            list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width() +
+                                  2 * list->frameWidth());
         }
         list->setCurrentRow(m_form.value(name));
     }
