@@ -3,6 +3,7 @@
 #include "calc/acoustics/environmentalcorrection.h"
 #include "calc/acoustics/noiselevel.h"
 #include "calc/applications/suctioncapacity.h"
+#include "calc/efficiency/isentropic.h"
 #include "calc/material/airdensity.h"
 #include "calc/material/altitude.h"
 #include "calc/material/humidair.h"
@@ -17,6 +18,7 @@ const std::vector<const CalculatorDescription*>& all() {
         &humidAir(),
         &altitude(),
         &suctionCapacity(),
+        &isentropicEfficiency(),
         &noiseLevelAddition(),
         &noiseLevelMultiplication(),
         &environmentalCorrection(),
