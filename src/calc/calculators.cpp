@@ -3,6 +3,7 @@
 #include "calc/acoustics/environmentalcorrection.h"
 #include "calc/acoustics/noiselevel.h"
 #include "calc/applications/suctioncapacity.h"
+#include "calc/efficiency/economic.h"
 #include "calc/efficiency/isentropic.h"
 #include "calc/material/airdensity.h"
 #include "calc/material/altitude.h"
@@ -19,6 +20,7 @@ const std::vector<const CalculatorDescription*>& all() {
         &altitude(),
         &suctionCapacity(),
         &isentropicEfficiency(),
+        &economicEfficiency(),
         &noiseLevelAddition(),
         &noiseLevelMultiplication(),
         &environmentalCorrection(),
