@@ -2,12 +2,14 @@
 
 #include "calc/acoustics/environmentalcorrection.h"
 #include "calc/acoustics/noiselevel.h"
+#include "calc/applications/conveying.h"
 #include "calc/applications/evacuationendpressure.h"
 #include "calc/applications/evacuationtime.h"
-#include "calc/applications/conveying.h"
 #include "calc/applications/suctioncapacity.h"
 #include "calc/applications/vacuumclamping.h"
 #include "calc/applications/vesselloading.h"
+#include "calc/efficiency/economic.h"
+#include "calc/efficiency/isentropic.h"
 #include "calc/material/airdensity.h"
 #include "calc/material/altitude.h"
 #include "calc/material/humidair.h"
@@ -29,6 +31,8 @@ const std::vector<const CalculatorDescription*>& all() {
         &vesselEndPressure(),
         &vacuumClamping(),
         &conveying(),
+        &isentropicEfficiency(),
+        &economicEfficiency(),
         &noiseLevelAddition(),
         &noiseLevelMultiplication(),
         &environmentalCorrection(),
