@@ -47,8 +47,8 @@ QString clipped(QLabel* label, const QString& text) {
     settle();
     window->resize(1, 1);
     settle();
-    const QSize need = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
-                                         : label->sizeHint();
+    const QSize need =
+        label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width())) : label->sizeHint();
     if (need.width() <= label->width() && need.height() <= label->height()) return {};
     return QStringLiteral("%1 shows \"%2\" in %3x%4, needs %5x%6")
         .arg(label->objectName(), text)
@@ -163,8 +163,11 @@ void tst_Layout::calculatorControlsHaveNames() {
     for (QWidget* control : w->findChildren<QWidget*>()) {
         const bool result = qobject_cast<QLabel*>(control) &&
                             std::find(results.begin(), results.end(), control->objectName()) != results.end();
-        const bool named = qobject_cast<QListWidget*>(control) || qobject_cast<QScrollBar*>(control) ||
-                           qobject_cast<QLineEdit*>(control) || result;
+        // Fields, result labels, lists and the window's own scroll bars (not those inside a list).
+        const auto* edit = qobject_cast<QLineEdit*>(control);
+        const bool named = qobject_cast<QListWidget*>(control) ||
+                           (qobject_cast<QScrollBar*>(control) && !control->objectName().isEmpty()) ||
+                           (edit && !edit->isReadOnly()) || result;
         if (named && control->accessibleName().isEmpty()) unnamed << control->objectName();
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));

@@ -306,7 +306,7 @@ void CalcWindow::buildElement(const Element& element, QWidget* parent, QGridLayo
     } else if (const auto* head = std::get_if<Heading>(&element)) {
         spanning(heading(head->name, head->text.in(m_language), parent));
     } else if (const auto* r = std::get_if<Row>(&element)) {
-        buildRow(*r, parent, grid, row++);
+        buildRow(*r, parent, grid, row);
     } else if (const auto* table = std::get_if<Table>(&element)) {
         spanning(buildTable(*table, parent));
     } else if (const auto* columns = std::get_if<Columns>(&element)) {
@@ -367,9 +367,15 @@ QWidget* CalcWindow::buildField(Row::Kind kind, const QString& name, QWidget* pa
     return widget;
 }
 
-void CalcWindow::buildRow(const Row& r, QWidget* parent, QGridLayout* grid, int at) {
+void CalcWindow::buildRow(const Row& r, QWidget* parent, QGridLayout* grid, int& row) {
     QLabel* caption = label(r.captionName, r.caption.in(m_language), parent);
-    grid->addWidget(caption, at, 0);
+    if (r.captionAbove) {
+        wrapped(caption, characters(caption, 40));
+        grid->addWidget(caption, row++, 0, 1, 4);
+    } else {
+        grid->addWidget(caption, row, 0);
+    }
+    const int at = row++;
     QWidget* field = buildField(r.kind, r.field, parent);
     field->setAccessibleName(caption->text());
     if (r.kind == Row::Kind::Input) caption->setBuddy(field);

@@ -48,7 +48,7 @@ private:
     void buildButtons();
     void buildElements(const std::vector<Element>& elements, QWidget* parent, QGridLayout* grid);
     void buildElement(const Element& element, QWidget* parent, QGridLayout* grid, int& row);
-    void buildRow(const Row& row, QWidget* parent, QGridLayout* grid, int at);
+    void buildRow(const Row& row, QWidget* parent, QGridLayout* grid, int& at);
     QWidget* buildTable(const Table& table, QWidget* parent);
     QWidget* buildColumns(const Columns& columns, QWidget* parent);
     QWidget* buildFrame(const Frame& frame, QWidget* parent);

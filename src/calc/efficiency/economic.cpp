@@ -362,19 +362,15 @@ const CalculatorDescription& economicEfficiency() {
         // A dynamic result: its long caption above, the prefix, field and unit below.
         const auto dynamic = [](const char* captionName, Bilingual caption, const char* field,
                                 const char* prefixName, const char* prefix, const char* unitName) {
-            return std::vector<Element>{
-                Paragraph{captionName, std::move(caption)},
-                Row{{},
-                    {},
-                    field,
-                    Row::Kind::Result,
-                    unitName,
-                    unitName ? Bilingual{"EUR", "EUR"} : Bilingual{},
-                    1,
-                    {},
-                    prefixName,
-                    Bilingual{prefix, prefix}},
-            };
+            return std::vector<Element>{Row{.captionName = captionName,
+                                            .caption = std::move(caption),
+                                            .field = field,
+                                            .kind = Row::Kind::Result,
+                                            .unitName = unitName,
+                                            .unit = unitName ? Bilingual{"EUR", "EUR"} : Bilingual{},
+                                            .prefixName = prefixName,
+                                            .prefix = Bilingual{prefix, prefix},
+                                            .captionAbove = true}};
         };
 
         CalculatorDescription d;

@@ -55,6 +55,8 @@ struct Row { // caption, field, unit
     QString button = {}; // a button of the description placed right of the unit; empty: none
     // The unit label's name in the English window, where it differs from the German one.
     QString unitNameEnglish = {};
+    // A long caption stands wrapped above the field instead of left of it.
+    bool captionAbove = false;
 };
 
 // One cell of a table.
