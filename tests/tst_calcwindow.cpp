@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -27,6 +28,8 @@ private slots:
     void comboChosenAgainRunsItsHandling();
     void messagesGoThroughTheSeam();
     void faultOutsideStepsDoesNotEndTheProgram();
+    void buttonBarAmongTheElements_data();
+    void buttonBarAmongTheElements();
 
 private:
     static CalculatorDescription describe(bool clears, bool printComputes);
@@ -190,6 +193,35 @@ void tst_CalcWindow::faultOutsideStepsDoesNotEndTheProgram() {
     CalcWindow* w = m_windows->open(described, Language::English);
     w->press("Command1");
     QTest::mouseClick(w->findChild<QPushButton*>("Command5"), Qt::LeftButton);
+    QCOMPARE(w->findChild<QLabel*>("twice")->text(), QStringLiteral("3"));
+}
+
+void tst_CalcWindow::buttonBarAmongTheElements_data() {
+    QTest::addColumn<CalculatorDescription::ButtonBar>("bar");
+    QTest::newRow("side by side") << CalculatorDescription::ButtonBar::Row;
+    QTest::newRow("side by side at the right") << CalculatorDescription::ButtonBar::RowRight;
+}
+
+void tst_CalcWindow::buttonBarAmongTheElements() {
+    QFETCH(CalculatorDescription::ButtonBar, bar);
+    CalculatorDescription d = describe(false, false);
+    d.elements.push_back(ButtonBarPlace{});
+    d.elements.push_back(Frame{"Frame1", {"Hinweis", "Note"}, {Paragraph{"Label8", {"unten", "below"}}}});
+    d.buttonBar = bar;
+    CalcWindow* w = m_windows->open(d, Language::English);
+    w->layout()->activate();
+    const auto top = [w](const char* name) { return w->findChild<QWidget*>(name)->mapTo(w, QPoint()).y(); };
+    const auto bottom = [w, top](const char* name) {
+        return top(name) + w->findChild<QWidget*>(name)->height();
+    };
+    for (const char* button : {"Command1", "Command2", "Command3", "Command4", "Command5"}) {
+        QCOMPARE(top(button), top("Command1")); // one row
+        QVERIFY(top(button) >= bottom("Combo1"));
+        QVERIFY(bottom(button) <= top("Frame1"));
+    }
+    const auto left = [w](const char* name) { return w->findChild<QWidget*>(name)->mapTo(w, QPoint()).x(); };
+    QVERIFY(left("Command1") < left("Command2"));
+    w->press("Command1");
     QCOMPARE(w->findChild<QLabel*>("twice")->text(), QStringLiteral("3"));
 }
 

@@ -235,13 +235,13 @@ void CalcWindow::placeButtonBar(QHBoxLayout* body, QVBoxLayout* outer) {
     QBoxLayout* bar = nullptr;
     switch (m_calculator.buttonBar) {
     case CalculatorDescription::ButtonBar::Row:
-        bar = new QHBoxLayout;
-        outer->addLayout(bar);
+        bar = m_buttonBarPlace ? m_buttonBarPlace : new QHBoxLayout;
+        if (!m_buttonBarPlace) outer->addLayout(bar);
         break;
     case CalculatorDescription::ButtonBar::RowRight:
-        bar = new QHBoxLayout;
+        bar = m_buttonBarPlace ? m_buttonBarPlace : new QHBoxLayout;
+        if (!m_buttonBarPlace) outer->addLayout(bar);
         bar->addStretch();
-        outer->addLayout(bar);
         break;
     case CalculatorDescription::ButtonBar::StackedRight:
         bar = new QVBoxLayout;
@@ -290,6 +290,9 @@ void CalcWindow::buildElement(const Element& element, QWidget* parent, QGridLayo
         grid->addWidget(button, row++, 0, 1, 4, Qt::AlignLeft | Qt::AlignTop);
     } else if (const auto* sketch = std::get_if<Sketch>(&element)) {
         spanning(buildSketch(*sketch, parent));
+    } else if (std::holds_alternative<ButtonBarPlace>(element)) {
+        m_buttonBarPlace = new QHBoxLayout;
+        grid->addLayout(m_buttonBarPlace, row++, 0, 1, 4);
     }
     // Hidden values have no widget.
 }

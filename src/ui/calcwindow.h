@@ -75,6 +75,7 @@ private:
     QHash<QString, QWidget*> m_controls;
     QHash<QString, QPushButton*> m_buttons;
     QSet<QString> m_inlineButtons;
+    class QHBoxLayout* m_buttonBarPlace = nullptr; // the bar's place among the elements, if it has one
     QHash<QString, QStringList> m_possibleTexts;
     int m_acting = 0;
     QSet<QString> m_dirty;

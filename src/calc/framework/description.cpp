@@ -86,6 +86,7 @@ QStringList CalculatorDescription::controlNames() const {
                        [&](const Hidden& e) { addName(names, e.name); },
                        [&](const InlineButton&) {},
                        [&](const Sketch& e) { addName(names, e.name); },
+                       [&](const ButtonBarPlace&) {},
                    },
                    static_cast<const Element::variant&>(element));
     });

@@ -149,8 +149,12 @@ struct Sketch {
     std::vector<Line> lines;
 };
 
+// Where the button bar stands when a window has elements below its buttons (a frame or a note at the
+// very bottom); without it the bar stands below all elements. For bars side by side only.
+struct ButtonBarPlace {};
+
 struct Element : std::variant<Paragraph, Heading, Row, Table, Columns, Frame, Options, ListBox, ComboRow,
-                              Hidden, InlineButton, Sketch> {
+                              Hidden, InlineButton, Sketch, ButtonBarPlace> {
     using variant::variant;
 };
 
