@@ -3,6 +3,8 @@
 #include "calc/acoustics/environmentalcorrection.h"
 #include "calc/acoustics/noiselevel.h"
 #include "calc/applications/suctioncapacity.h"
+#include "calc/flow/massflow.h"
+#include "calc/flow/volumeflow.h"
 #include "calc/material/airdensity.h"
 #include "calc/material/altitude.h"
 #include "calc/material/humidair.h"
@@ -16,6 +18,8 @@ const std::vector<const CalculatorDescription*>& all() {
         &water(),
         &humidAir(),
         &altitude(),
+        &massFlow(),
+        &volumeFlow(),
         &suctionCapacity(),
         &noiseLevelAddition(),
         &noiseLevelMultiplication(),
