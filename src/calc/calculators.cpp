@@ -3,6 +3,7 @@
 #include "calc/acoustics/environmentalcorrection.h"
 #include "calc/acoustics/noiselevel.h"
 #include "calc/applications/suctioncapacity.h"
+#include "calc/flow/flowvelocity.h"
 #include "calc/flow/massflow.h"
 #include "calc/flow/volumeflow.h"
 #include "calc/material/airdensity.h"
@@ -20,6 +21,7 @@ const std::vector<const CalculatorDescription*>& all() {
         &altitude(),
         &massFlow(),
         &volumeFlow(),
+        &flowVelocity(),
         &suctionCapacity(),
         &noiseLevelAddition(),
         &noiseLevelMultiplication(),
