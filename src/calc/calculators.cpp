@@ -5,6 +5,7 @@
 #include "calc/applications/suctioncapacity.h"
 #include "calc/flow/flowvelocity.h"
 #include "calc/flow/massflow.h"
+#include "calc/flow/pipepressureloss.h"
 #include "calc/flow/volumeflow.h"
 #include "calc/material/airdensity.h"
 #include "calc/material/altitude.h"
@@ -22,6 +23,7 @@ const std::vector<const CalculatorDescription*>& all() {
         &massFlow(),
         &volumeFlow(),
         &flowVelocity(),
+        &pipePressureLoss(),
         &suctionCapacity(),
         &noiseLevelAddition(),
         &noiseLevelMultiplication(),
