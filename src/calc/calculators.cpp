@@ -4,6 +4,7 @@
 #include "calc/acoustics/noiselevel.h"
 #include "calc/applications/suctioncapacity.h"
 #include "calc/flow/flowvelocity.h"
+#include "calc/flow/jetflow.h"
 #include "calc/flow/massflow.h"
 #include "calc/flow/pipepressureloss.h"
 #include "calc/flow/volumeflow.h"
@@ -23,6 +24,7 @@ const std::vector<const CalculatorDescription*>& all() {
         &massFlow(),
         &volumeFlow(),
         &flowVelocity(),
+        &jetFlow(),
         &pipePressureLoss(),
         &suctionCapacity(),
         &noiseLevelAddition(),
