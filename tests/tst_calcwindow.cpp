@@ -42,6 +42,8 @@ private slots:
     void menuPrintsWithoutTheMenuBar();
     void unknownControlNameStopsDebugBuild();
     void boxesKeepAReadableWidth();
+    void buttonBarAmongTheElements_data();
+    void buttonBarAmongTheElements();
 
 private:
     static CalculatorDescription describe(bool clears, bool printComputes);
@@ -396,6 +398,35 @@ void tst_CalcWindow::boxesKeepAReadableWidth() {
     auto* list = w->findChild<QListWidget*>("List1");
     QVERIFY(list->viewport()->width() >= list->sizeHintForColumn(0));
     w->close();
+}
+
+void tst_CalcWindow::buttonBarAmongTheElements_data() {
+    QTest::addColumn<CalculatorDescription::ButtonBar>("bar");
+    QTest::newRow("side by side") << CalculatorDescription::ButtonBar::Row;
+    QTest::newRow("side by side at the right") << CalculatorDescription::ButtonBar::RowRight;
+}
+
+void tst_CalcWindow::buttonBarAmongTheElements() {
+    QFETCH(CalculatorDescription::ButtonBar, bar);
+    CalculatorDescription d = describe(false, false);
+    d.elements.push_back(ButtonBarPlace{});
+    d.elements.push_back(Frame{"Frame1", {"Hinweis", "Note"}, {Paragraph{"Label8", {"unten", "below"}}}});
+    d.buttonBar = bar;
+    CalcWindow* w = m_windows->open(d, Language::English);
+    w->layout()->activate();
+    const auto top = [w](const char* name) { return w->findChild<QWidget*>(name)->mapTo(w, QPoint()).y(); };
+    const auto bottom = [w, top](const char* name) {
+        return top(name) + w->findChild<QWidget*>(name)->height();
+    };
+    for (const char* button : {"Command1", "Command2", "Command3", "Command4", "Command5"}) {
+        QCOMPARE(top(button), top("Command1")); // one row
+        QVERIFY(top(button) >= bottom("Combo1"));
+        QVERIFY(bottom(button) <= top("Frame1"));
+    }
+    const auto left = [w](const char* name) { return w->findChild<QWidget*>(name)->mapTo(w, QPoint()).x(); };
+    QVERIFY(left("Command1") < left("Command2"));
+    w->press("Command1");
+    QCOMPARE(w->findChild<QLabel*>("twice")->text(), QStringLiteral("3"));
 }
 
 // With --misspelt the program reads a control its window does not have, as a misspelt name in a

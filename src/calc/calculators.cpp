@@ -10,6 +10,11 @@
 #include "calc/applications/vesselloading.h"
 #include "calc/efficiency/economic.h"
 #include "calc/efficiency/isentropic.h"
+#include "calc/flow/flowvelocity.h"
+#include "calc/flow/jetflow.h"
+#include "calc/flow/massflow.h"
+#include "calc/flow/pipepressureloss.h"
+#include "calc/flow/volumeflow.h"
 #include "calc/material/airdensity.h"
 #include "calc/material/altitude.h"
 #include "calc/material/humidair.h"
@@ -23,6 +28,11 @@ const std::vector<const CalculatorDescription*>& all() {
         &water(),
         &humidAir(),
         &altitude(),
+        &massFlow(),
+        &volumeFlow(),
+        &flowVelocity(),
+        &jetFlow(),
+        &pipePressureLoss(),
         &suctionCapacity(),
         &evacuationTime(),
         &evacuationEndPressure(),

@@ -270,13 +270,13 @@ void CalcWindow::placeButtonBar(QHBoxLayout* body, QVBoxLayout* outer) {
     QBoxLayout* bar = nullptr;
     switch (m_calculator.buttonBar) {
     case CalculatorDescription::ButtonBar::Row:
-        bar = new QHBoxLayout;
-        outer->addLayout(bar);
+        bar = m_buttonBarPlace ? m_buttonBarPlace : new QHBoxLayout;
+        if (!m_buttonBarPlace) outer->addLayout(bar);
         break;
     case CalculatorDescription::ButtonBar::RowRight:
-        bar = new QHBoxLayout;
+        bar = m_buttonBarPlace ? m_buttonBarPlace : new QHBoxLayout;
+        if (!m_buttonBarPlace) outer->addLayout(bar);
         bar->addStretch();
-        outer->addLayout(bar);
         break;
     case CalculatorDescription::ButtonBar::StackedRight:
         bar = new QVBoxLayout;
@@ -327,6 +327,9 @@ void CalcWindow::buildElement(const Element& element, QWidget* parent, QGridLayo
         spanning(buildSketch(*sketch, parent));
     } else if (const auto* graph = std::get_if<Graph>(&element)) {
         spanning(buildGraph(*graph, parent));
+    } else if (std::holds_alternative<ButtonBarPlace>(element)) {
+        m_buttonBarPlace = new QHBoxLayout;
+        grid->addLayout(m_buttonBarPlace, row++, 0, 1, 4);
     }
     // Hidden values have no widget.
 }

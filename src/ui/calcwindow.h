@@ -77,6 +77,7 @@ private:
     QHash<QString, QWidget*> m_controls;
     QHash<QString, QPushButton*> m_buttons;
     QSet<QString> m_inlineButtons;
+    class QHBoxLayout* m_buttonBarPlace = nullptr; // the bar's place among the elements, if it has one
     QHash<QString, QStringList> m_possibleTexts;
     std::vector<std::pair<const Graph*, class PlotWidget*>> m_graphs;
     int m_acting = 0;

@@ -87,6 +87,7 @@ QStringList CalculatorDescription::controlNames() const {
                        [&](const InlineButton&) {},
                        [&](const Sketch& e) { addName(names, e.name); },
                        [&](const Graph& e) { addName(names, e.name); },
+                       [&](const ButtonBarPlace&) {},
                    },
                    static_cast<const Element::variant&>(element));
     });

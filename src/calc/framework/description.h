@@ -158,8 +158,12 @@ struct Graph {
     std::function<PlotData(const Form&)> data;
 };
 
+// Where the button bar stands when a window has elements below its buttons (a frame or a note at the
+// very bottom); without it the bar stands below all elements. For bars side by side only.
+struct ButtonBarPlace {};
+
 struct Element : std::variant<Paragraph, Heading, Row, Table, Columns, Frame, Options, ListBox, ComboRow,
-                              Hidden, InlineButton, Sketch, Graph> {
+                              Hidden, InlineButton, Sketch, Graph, ButtonBarPlace> {
     using variant::variant;
 };
 
