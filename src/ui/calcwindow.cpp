@@ -52,6 +52,7 @@ int characters(const QWidget* widget, int count) {
 // follow the height a wrapped text needs at the window's width.
 void wrapped(QLabel* l, int minimumWidth) {
     l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop); // any room to spare stays below the text
     l->setMinimumWidth(minimumWidth);
     l->setMinimumHeight(l->heightForWidth(minimumWidth));
 }
@@ -516,6 +517,10 @@ QWidget* CalcWindow::buildList(const ListBox& list, QWidget* parent) {
     box->setObjectName(list.name);
     box->setAccessibleName(list.caption.in(m_language));
     if (list.fixedPitch) box->setFont(fixedPitchFont());
+    if (list.characters > 0)
+        box->setMinimumWidth(
+            box->fontMetrics().horizontalAdvance(QString(list.characters, QLatin1Char('0'))) +
+            box->verticalScrollBar()->sizeHint().width() + 2 * box->frameWidth() + 8);
     box->setMinimumHeight(box->fontMetrics().lineSpacing() * list.lines + 2 * box->frameWidth() + 4);
     const QString name = list.name;
     connect(box, &QListWidget::currentRowChanged, this, [this, name](int row) {

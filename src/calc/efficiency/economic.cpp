@@ -476,7 +476,7 @@ const CalculatorDescription& economicEfficiency() {
             }},
             Paragraph{"Label38", {"Cash-flow-Tabelle", "cash flow table"}},
             Columns{{
-                Section{"table", {ListBox{"List1", {"Cash-flow-Tabelle", "cash flow table"}, 14, true}}},
+                Section{"table", {ListBox{"List1", {"Cash-flow-Tabelle", "cash flow table"}, 14, true, 65}}},
                 Section{"calculate", {InlineButton{"Rechnen"}}},
             }},
         };

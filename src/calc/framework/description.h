@@ -114,6 +114,7 @@ struct ListBox {
     Bilingual caption; // what screen readers call it
     int lines = 6;     // visible entries
     bool fixedPitch = false;
+    int characters = 0; // width in characters of its font (0: as wide as its entries)
 };
 
 // A drop-down list without free text; its value is the chosen index.
