@@ -15,6 +15,10 @@ private slots:
     void help();
     void badArguments_data();
     void badArguments();
+    void calculator_data();
+    void calculator();
+    void calculatorText();
+    void calculatorHelpListsControls();
 };
 
 static const QLocale english(QLocale::English, QLocale::UnitedStates);
@@ -139,6 +143,12 @@ void tst_Cli::badArguments_data() {
                                                  "--flow", "1",      "--pressure", "1"};
     QTest::newRow("missing flow") << QStringList{"search", "--type", "vacuum", "--pressure", "1"};
     QTest::newRow("missing name") << QStringList{"curve", "--type", "vacuum"};
+    QTest::newRow("calc without name") << QStringList{"calc"};
+    QTest::newRow("unknown calculator") << QStringList{"calc", "calc99"};
+    QTest::newRow("unknown control") << QStringList{"calc", "calc01", "rho=5"};
+    QTest::newRow("setting without =") << QStringList{"calc", "calc01", "p"};
+    QTest::newRow("scroll bar out of range") << QStringList{"calc", "calc03", "VScroll1=201"};
+    QTest::newRow("no such list entry") << QStringList{"calc", "calc28", "List1=gravel"};
 }
 
 void tst_Cli::badArguments() {
@@ -147,6 +157,90 @@ void tst_Cli::badArguments() {
     QCOMPARE(r.status, 2);
     QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
     QVERIFY(r.out.isEmpty());
+}
+
+void tst_Cli::calculator_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QJsonObject>("results");  // the result texts expected among all
+    QTest::addColumn<QJsonObject>("replaced"); // given texts the computation replaced
+    QTest::addColumn<QStringList>("messages"); // first lines of the message boxes, in order
+    QTest::addColumn<QJsonObject>("handover");
+    const QJsonObject none{{"type", QJsonValue()}, {"volume", QJsonValue()}, {"pressure", QJsonValue()}};
+
+    QTest::newRow("air density, German window and locale")
+        << QStringList{"calc", "calc01", "p=1013,25", "t=0", "--lang", "de"} << german
+        << QJsonObject{{"rho", "1,292222"}} << QJsonObject{} << QStringList{} << none;
+    QTest::newRow("required suction capacity, empty time replaced")
+        << QStringList{"calc", "calc21", "v=100", "t="} << english << QJsonObject{{"s", "4.159"}}
+        << QJsonObject{{"t", ""}} << QStringList{}
+        << QJsonObject{{"type", "Vakuumpumpe"}, {"volume", "4.159"}, {"pressure", "500"}};
+    QTest::newRow("pipe flow without volume flow: two warnings")
+        << QStringList{"calc", "calc15", "Text4=0"} << english << QJsonObject{{"Label14", "0"}}
+        << QJsonObject{} << QStringList{"Calculation is not possible", "Reynolds number Re < 2320,"} << none;
+    QTest::newRow("vacuum clamping, load case 3 on a wet surface")
+        << QStringList{"calc", "calc27", "Option3=", "Option6=", "masse=10"} << english
+        << QJsonObject{{"kraftaus", "3139.2"}, {"saugaus", "5.059024"}} << QJsonObject{} << QStringList{}
+        << QJsonObject{{"type", "Vakuumpumpe"}, {"volume", "5.059024"}, {"pressure", "500"}};
+    QTest::newRow("vacuum conveying of soil beans")
+        << QStringList{"calc", "calc28", "List1=soil beans", "vstart=24.5", "qskgh=1000", "dl=50", "dh=10",
+                       "ik=2", "dmm=80"}
+        << english << QJsonObject{{"my", "1.88"}, {"dpmbar", "104"}, {"vsaug", "495"}, {"Druckwert", "896"}}
+        << QJsonObject{} << QStringList{}
+        << QJsonObject{{"type", "Vakuumpumpe"}, {"volume", "495"}, {"pressure", "896"}};
+    QTest::newRow("conveying with the load defaults: two messages")
+        << QStringList{"calc", "calc28"} << english << QJsonObject{{"dpmbar", "0"}} << QJsonObject{}
+        << QStringList{"Calculation not possible!", "Calculation not possible!"} << none;
+}
+
+void tst_Cli::calculator() {
+    QFETCH(QStringList, args);
+    QFETCH(QLocale, locale);
+    QFETCH(QJsonObject, results);
+    QFETCH(QJsonObject, replaced);
+    QFETCH(QStringList, messages);
+    QFETCH(QJsonObject, handover);
+    const Run r = run(args << "--json", locale);
+    QCOMPARE(r.status, 0);
+    const QJsonObject o = json(r);
+    for (auto it = results.begin(); it != results.end(); ++it)
+        QCOMPARE(o.value("results").toObject().value(it.key()), it.value());
+    QCOMPARE(o.value("replaced").toObject(), replaced);
+    QStringList shown;
+    for (const QJsonValue& m : o.value("messages").toArray())
+        shown << m.toObject().value("text").toString().section(QLatin1Char('\n'), 0, 0);
+    QCOMPARE(shown, messages);
+    QCOMPARE(o.value("handover").toObject(), handover);
+}
+
+void tst_Cli::calculatorText() {
+    const Run r = run({"calc", "calc21", "v=100", "t=-5"});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out, QStringLiteral("Required Suction Capacity (calc21)\n"
+                                   "results\n"
+                                   "  s                4.159\n"
+                                   "inputs\n"
+                                   "  v                100\n"
+                                   "  p1               1000\n"
+                                   "  p2               500\n"
+                                   "  t                60  (replaced \"-5\")\n"
+                                   "hand-over\n"
+                                   "  type             Vakuumpumpe\n"
+                                   "  volume           4.159\n"
+                                   "  pressure         500\n"));
+    // The cash-flow table comes as lines, messages with their title.
+    const Run invest = run({"calc", "invest", "yearsbox=1"});
+    QVERIFY(invest.out.contains(QStringLiteral("List1\n  period      energy(1)  service(1)")));
+    const Run humid = run({"calc", "calc03", "tgemisch=100"});
+    QVERIFY(humid.out.contains(QStringLiteral("  xmaxaus          no limitation\n")));
+}
+
+void tst_Cli::calculatorHelpListsControls() {
+    const Run r = run({"--help"});
+    for (const char* line : {"calc01  Air Density", "calc28  TORVELIN 2.0", "invest  ",
+                             "List1            (list)", "Option3          (option) vertical alignment",
+                             "VScroll1         (scroll bar) temperature", "Combo1           (choice)"})
+        QVERIFY2(r.out.contains(QLatin1String(line)), line);
 }
 
 QTEST_GUILESS_MAIN(tst_Cli)
