@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian 12, as root), builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs every test, printing against a real print system.
+# UndefinedBehaviorSanitizer and runs every test, printing against a real print system; then
+# builds the Debian package from a release build and checks it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ ccache qt6-base-dev libgl-dev libbenchmark-dev
-          cups cups-client printer-driver-cups-pdf)
+          cups cups-client printer-driver-cups-pdf
+          dpkg-dev file desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -29,3 +31,9 @@ fi
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUARVIK_SANITIZE=ON
 cmake --build build/test
 QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure
+
+# The Debian package, from a release build, with its files, dependencies and desktop entry.
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARVIK_TESTS=OFF -DQUARVIK_BENCH=OFF
+cmake --build build/release
+(cd build/release && cpack)
+bash scripts/check-package.sh build/release
