@@ -8,6 +8,7 @@
 #include "ui/messages.h"
 #include "ui/plotwidget.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,6 +29,7 @@ private slots:
     void pumpDownCurve_data();
     void pumpDownCurve();
     void pumpDownFollowsTheWindow();
+    void suctionCapacityClearedClearsTheCurve();
     void extremeValuesAreDrawn_data();
     void extremeValuesAreDrawn();
     void extremePressuresInTheWindows();
@@ -124,6 +126,7 @@ void tst_Plots::pumpDownCurve_data() {
     QTest::newRow("no result yet") << 1000.0 << 50.0 << 60.0 << 0.0 << false << false;
     QTest::newRow("no volume") << 0.0 << 50.0 << 60.0 << 434.598 << false << false;
     QTest::newRow("no time") << 1000.0 << 50.0 << 0.0 << 1000.0 << false << false;
+    QTest::newRow("no suction capacity") << 1000.0 << 0.0 << 60.0 << 500.0 << false << false;
 }
 
 void tst_Plots::pumpDownCurve() {
@@ -163,6 +166,21 @@ void tst_Plots::pumpDownFollowsTheWindow() {
         w->close();
     }
     QLocale::setDefault(english);
+}
+
+// In the required suction capacity window the suction capacity is the result: typing clears it
+// to "0", and a curve of a pump that pumps nothing is no curve of anything computed.
+void tst_Plots::suctionCapacityClearedClearsTheCurve() {
+    CalcWindow* w = m_app->calculators().open(calc::suctionCapacity(), Language::English);
+    auto* plot = w->findChild<PlotWidget*>("pumpdown");
+    type(w->findChild<QLineEdit*>("v"), "1000");
+    QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QVERIFY(!plot->data().curve.empty());
+    type(w->findChild<QLineEdit*>("p2"), "400");
+    QCOMPARE(w->findChild<QLabel*>("s")->text(), QStringLiteral("0"));
+    QVERIFY(plot->data().curve.empty());
+    QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QCOMPARE(plot->data().mark->y(), 400.0);
 }
 
 void tst_Plots::extremeValuesAreDrawn_data() {
