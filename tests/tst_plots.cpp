@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "calc/applications/evacuationendpressure.h"
+#include "calc/applications/evacuationtime.h"
 #include "calc/applications/pumpdown.h"
 #include "calc/applications/suctioncapacity.h"
 #include "calctest.h"
@@ -7,11 +8,13 @@
 #include "ui/messages.h"
 #include "ui/plotwidget.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <cmath>
+#include <limits>
 
 // The curve plot of the main window follows the list and every clearing of the information area;
 // the evacuation windows draw the pump-down curve of what they computed.
@@ -26,6 +29,10 @@ private slots:
     void pumpDownCurve_data();
     void pumpDownCurve();
     void pumpDownFollowsTheWindow();
+    void suctionCapacityClearedClearsTheCurve();
+    void extremeValuesAreDrawn_data();
+    void extremeValuesAreDrawn();
+    void extremePressuresInTheWindows();
 
 private:
     std::unique_ptr<Application> m_app;
@@ -119,6 +126,7 @@ void tst_Plots::pumpDownCurve_data() {
     QTest::newRow("no result yet") << 1000.0 << 50.0 << 60.0 << 0.0 << false << false;
     QTest::newRow("no volume") << 0.0 << 50.0 << 60.0 << 434.598 << false << false;
     QTest::newRow("no time") << 1000.0 << 50.0 << 0.0 << 1000.0 << false << false;
+    QTest::newRow("no suction capacity") << 1000.0 << 0.0 << 60.0 << 500.0 << false << false;
 }
 
 void tst_Plots::pumpDownCurve() {
@@ -158,6 +166,78 @@ void tst_Plots::pumpDownFollowsTheWindow() {
         w->close();
     }
     QLocale::setDefault(english);
+}
+
+// In the required suction capacity window the suction capacity is the result: typing clears it
+// to "0", and a curve of a pump that pumps nothing is no curve of anything computed.
+void tst_Plots::suctionCapacityClearedClearsTheCurve() {
+    CalcWindow* w = m_app->calculators().open(calc::suctionCapacity(), Language::English);
+    auto* plot = w->findChild<PlotWidget*>("pumpdown");
+    type(w->findChild<QLineEdit*>("v"), "1000");
+    QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QVERIFY(!plot->data().curve.empty());
+    type(w->findChild<QLineEdit*>("p2"), "400");
+    QCOMPARE(w->findChild<QLabel*>("s")->text(), QStringLiteral("0"));
+    QVERIFY(plot->data().curve.empty());
+    QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QCOMPARE(plot->data().mark->y(), 400.0);
+}
+
+void tst_Plots::extremeValuesAreDrawn_data() {
+    constexpr double largest = std::numeric_limits<double>::max();
+    constexpr double smallest = std::numeric_limits<double>::denorm_min();
+    QTest::addColumn<PlotData>("data");
+    PlotData plot;
+    plot.curve = {{0, 120}, {600, 60}};
+    plot.mark = QPointF(largest, 0);
+    QTest::newRow("a mark at the largest double, linear") << plot;
+    plot.mark.reset();
+    plot.yBand = std::pair{-largest, 150.0};
+    QTest::newRow("a band down to the lowest double") << plot;
+    plot.yBand.reset();
+    plot.curve = {{-largest, -largest}, {largest, largest}};
+    QTest::newRow("both ends of the double range") << plot;
+    plot.curve = {{0, 0}, {smallest, smallest}};
+    QTest::newRow("linear up to the smallest denormal") << plot;
+    plot.logY = true;
+    plot.curve = {{0, largest}, {1, 1}};
+    QTest::newRow("decades up to the largest double") << plot;
+    plot.curve = {{0, 1000}, {1, smallest}};
+    QTest::newRow("decades down to the smallest denormal") << plot;
+    plot.curve = {{0, 1e308}, {1, 1e308}};
+    QTest::newRow("one value, the highest decade") << plot;
+}
+
+// Rounding an axis outwards to its ticks must neither leave the range of double (where it would
+// add ticks without end) nor fall to zero on a logarithmic axis.
+void tst_Plots::extremeValuesAreDrawn() {
+    QFETCH(PlotData, data);
+    PlotWidget plot;
+    plot.resize(520, 340);
+    plot.setData(data);
+    QVERIFY(!plot.grab().isNull());
+}
+
+// The values above come from what a user types: a capacity reserve that takes the band to the top
+// of the double range on the main window, an end pressure of the smallest denormal in the evacuation time
+// window (from a starting pressure low enough that their ratio stays finite).
+void tst_Plots::extremePressuresInTheWindows() {
+    QWidget* main = m_app->mainWindow();
+    main->findChild<QLineEdit*>("volzus_ein")->setText("1e308");
+    search("170", "500");
+    QVERIFY(!plotted().curve.empty());
+    QVERIFY(plotted().yBand->second > 1.69e308);
+    QVERIFY(!main->grab().isNull());
+
+    CalcWindow* w = m_app->calculators().open(calc::evacuationTime(), Language::English);
+    type(w->findChild<QLineEdit*>("v"), "1000");
+    type(w->findChild<QLineEdit*>("p1"), "1e-300");
+    type(w->findChild<QLineEdit*>("p2"), "5e-324");
+    QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    auto* plot = w->findChild<PlotWidget*>("pumpdown");
+    QVERIFY(plot->data().logY);
+    QCOMPARE(plot->data().mark->y(), std::numeric_limits<double>::denorm_min());
+    QVERIFY(!w->grab().isNull());
 }
 
 QTEST_MAIN(tst_Plots)

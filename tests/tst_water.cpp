@@ -18,6 +18,8 @@ private slots:
     void badInputsTyped_data();
     void badInputsTyped();
     void typingKeepsResultsAndPrintComputes();
+    void stateLabelIsMadeForItsTexts_data();
+    void stateLabelIsMadeForItsTexts();
 };
 
 namespace {
@@ -317,6 +319,23 @@ void tst_Water::typingKeepsResultsAndPrintComputes() {
         ui::setPrintHandler(previous);
     }
     QLocale::setDefault(english);
+}
+
+void tst_Water::stateLabelIsMadeForItsTexts_data() {
+    QTest::addColumn<Language>("language");
+    QTest::newRow("English") << Language::English;
+    QTest::newRow("German") << Language::German;
+}
+
+// The state label is sized for the three states it shows, so none is cut off at any font size.
+void tst_Water::stateLabelIsMadeForItsTexts() {
+    QFETCH(Language, language);
+    GlobalState global;
+    CalculatorWindows windows(global);
+    CalcWindow* w = windows.open(calc::water(), language);
+    const QStringList texts = w->possibleTexts("aggregataus");
+    for (const char* state : {"gaseous", "solid", "liquid"})
+        QVERIFY2(texts.contains(stateText(state, language)), state);
 }
 
 QTEST_MAIN(tst_Water)

@@ -20,10 +20,18 @@ struct Axis {
     // The position of `value` between `from` (at lo) and `to` (at hi).
     double place(double value, double from, double to) const {
         const double share = log ? (std::log10(value) - std::log10(lo)) / (std::log10(hi) - std::log10(lo))
-                                 : (value - lo) / (hi - lo);
+                             : std::isfinite(hi - lo) ? (value - lo) / (hi - lo)
+                                                      // a span beyond the range of double, halved
+                                                      : (value / 2 - lo / 2) / (hi / 2 - lo / 2);
         return from + share * (to - from);
     }
 };
+
+// The decades a logarithmic axis can show: 1E-323 is the smallest power of ten a double holds.
+constexpr int kLowestDecade = -323;
+constexpr int kHighestDecade = 308;
+// More ticks than this would crowd their labels: a linear axis has about six.
+constexpr int kMostTicks = 10;
 
 // 1, 2 or 5 times a power of ten, the first at least `rough`.
 double niceStep(double rough) {
@@ -42,22 +50,48 @@ Axis makeAxis(const std::vector<double>& values, bool log) {
     if (usable.empty()) return axis;
     const auto [minimum, maximum] = std::minmax_element(usable.begin(), usable.end());
     if (log) {
-        axis.lo = std::pow(10.0, std::floor(std::log10(*minimum)));
-        axis.hi = std::pow(10.0, std::ceil(std::log10(*maximum)));
-        if (axis.hi <= axis.lo) axis.hi = axis.lo * 10;
-        for (double tick = axis.lo; tick <= axis.hi * 1.0001; tick *= 10)
-            axis.ticks.push_back(tick);
+        // Whole decades around the values; where the decade beyond a value lies outside the range
+        // of double (above 1E+308, or below the smallest denormal, where it would be 0), the
+        // value itself ends the axis.
+        int first = static_cast<int>(std::floor(std::log10(*minimum)));
+        int last = static_cast<int>(std::ceil(std::log10(*maximum)));
+        axis.lo = first >= kLowestDecade ? std::pow(10.0, first) : *minimum;
+        axis.hi = last <= kHighestDecade ? std::pow(10.0, last) : *maximum;
+        if (axis.hi <= axis.lo) { // a single power of ten: one decade more
+            if (last < kHighestDecade)
+                axis.hi = std::pow(10.0, ++last);
+            else
+                axis.lo = std::pow(10.0, --first);
+        }
+        const int from = std::max(first, kLowestDecade);
+        const int to = std::min(last, kHighestDecade);
+        const int every = std::max(1, (to - from + kMostTicks - 1) / kMostTicks); // labels must not overlap
+        for (int decade = from; decade <= to; decade += every)
+            axis.ticks.push_back(std::pow(10.0, decade));
         return axis;
     }
     // Linear axes include 0, so heights compare at a glance.
     double lo = std::min(0.0, *minimum);
     double hi = std::max(0.0, *maximum);
     if (hi - lo <= 0) hi = lo + 1;
-    const double step = niceStep((hi - lo) / 5);
+    // Halves keep the span finite where the values reach both ends of the range of double.
+    const double step = niceStep((hi / 2 - lo / 2) / 2.5);
+    if (!(step > 0) || !std::isfinite(step)) { // a span too small for a step
+        axis.lo = lo;
+        axis.hi = hi;
+        axis.ticks = {lo, hi};
+        return axis;
+    }
     axis.lo = std::floor(lo / step) * step;
     axis.hi = std::ceil(hi / step) * step;
-    for (int i = 0; axis.lo + i * step <= axis.hi + step * 1e-9; ++i)
-        axis.ticks.push_back(axis.lo + i * step);
+    // Rounded outwards beyond the range of double, the axis ends at the value itself.
+    if (!std::isfinite(axis.lo)) axis.lo = lo;
+    if (!std::isfinite(axis.hi)) axis.hi = hi;
+    for (int i = 0; i <= kMostTicks; ++i) {
+        const double tick = axis.lo + i * step;
+        if (!(tick <= axis.hi + step * 1e-9)) break;
+        axis.ticks.push_back(tick);
+    }
     return axis;
 }
 

@@ -18,7 +18,7 @@ PlotData pumpDownCurve(const PumpDown& e, Language language) {
     const double V = *e.volume / 1000;   // m3
     const double S = *e.capacity / 3600; // m3/s
     const double t = *e.time;
-    if (!(V > 0) || !(*e.start > 0) || !(t > 0) || !(*e.end > 0)) return plot;
+    if (!(V > 0) || !(*e.start > 0) || !(S > 0) || !(t > 0) || !(*e.end > 0)) return plot;
     constexpr int steps = 60;
     for (int i = 0; i <= steps; ++i) {
         const double tau = t * i / steps;

@@ -43,10 +43,15 @@ double fromSteamTable(double t) {
     return a.ps + (b.ps - a.ps) * (t - a.t) / (b.t - a.t);
 }
 
-QString stateText(bool german, bool condensed, bool ice) {
-    if (!condensed) return german ? QStringLiteral("gasförmig (Dampf)") : QStringLiteral("gaseous (vapour)");
-    if (ice) return german ? QStringLiteral("fest (Eis)") : QStringLiteral("solid (ice)");
-    return german ? QStringLiteral("flüssig") : QStringLiteral("liquid");
+// The physical states the state label shows.
+const Bilingual kGaseous{"gasförmig (Dampf)", "gaseous (vapour)"};
+const Bilingual kSolid{"fest (Eis)", "solid (ice)"};
+const Bilingual kLiquid{"flüssig", "liquid"};
+
+QString stateText(Language language, bool condensed, bool ice) {
+    if (!condensed) return kGaseous.in(language);
+    if (ice) return kSolid.in(language);
+    return kLiquid.in(language);
 }
 
 } // namespace
@@ -80,7 +85,7 @@ void computeWater(Form& f) {
     const bool condensed = s.test([&] { return checked::single(p) > ps; });
     if (condensed) rho = 0;
 
-    f.setText("aggregataus", stateText(f.german(), condensed, t < 0.01));
+    f.setText("aggregataus", stateText(f.language(), condensed, t < 0.01));
     f.setNumber("dichteaus", rho);
     f.setNumber("sdruckaus", ps);
 }
@@ -104,7 +109,14 @@ const CalculatorDescription& water() {
                 Row::Kind::Input,
                 "Label3",
                 {"°C", "°C"}},
-            Row{"Label5", {"Aggregatzustand", "physical state"}, "aggregataus", Row::Kind::Result, {}, {}},
+            Row{"Label5",
+                {"Aggregatzustand", "physical state"},
+                "aggregataus",
+                Row::Kind::Result,
+                {},
+                {},
+                1,
+                {kGaseous, kSolid, kLiquid}},
             Row{"Label7",
                 {"Dampfdichte", "vapour density"},
                 "dichteaus",
