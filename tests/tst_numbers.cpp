@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <random>
 
 class tst_Numbers : public QObject {
@@ -115,6 +116,9 @@ void tst_Numbers::doubleText_data() {
                            << "1E-05";
     QTest::newRow("below one") << 0.5 << "0.5"
                                << "0,5";
+    // Few significant bits, so its shortest round-trip form is "4E-323"; the text has 15 digits.
+    QTest::newRow("subnormal") << 8 * std::numeric_limits<double>::denorm_min() << "3.95252516672997E-323"
+                               << "3,95252516672997E-323";
 }
 
 void tst_Numbers::doubleText() {
@@ -166,6 +170,8 @@ void tst_Numbers::throughText_data() {
     QTest::newRow("just below a half rounds up in its text") << 12.34999999999999 << 12.35;
     QTest::newRow("16 digits lose the last") << 65.00000000000001 << 65.0;
     QTest::newRow("negative") << -0.30000000000000004 << -0.3;
+    QTest::newRow("subnormal") << 8 * std::numeric_limits<double>::denorm_min()
+                               << 8 * std::numeric_limits<double>::denorm_min();
 }
 
 void tst_Numbers::throughText() {
