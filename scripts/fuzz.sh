@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (clang 14 with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer)
+# in build/fuzz and runs each for the given number of seconds, then prints how many inputs each ran.
+#
+#   bash scripts/fuzz.sh [SECONDS] [TARGET...]     default: 60 seconds, every target
+#
+# Each target starts from its committed seeds in fuzz/corpus/<target>/ (the inputs of faults found
+# so far among them) and from what earlier runs here kept in build/fuzz/corpus/<target>/. An input
+# that breaks a target is written to build/fuzz/artifacts/; the script then fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:-60}
+[ $# -gt 0 ] && shift
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_numbers fuzz_calculators fuzz_search)
+
+build=build/fuzz
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUARVIK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
+cmake --build "$build"
+
+if [ -x /usr/lib/llvm-14/bin/llvm-symbolizer ]; then
+    export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
+fi
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+mkdir -p "$build/artifacts"
+total=0
+failed=()
+for target in "${targets[@]}"; do
+    corpus="$build/corpus/$target"
+    log="$build/$target.log"
+    mkdir -p "$corpus"
+    start=$(date +%s)
+    status=0
+    "$build/fuzz/$target" "$corpus" "fuzz/corpus/$target" -dict=fuzz/numbers.dict \
+        -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="$build/artifacts/$target-" >"$log" 2>&1 || status=$?
+    elapsed=$(($(date +%s) - start))
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+    if [ "$status" -ne 0 ]; then
+        tail -n 60 "$log"
+        echo "$target: FAILED after ${elapsed} s (log: $log)"
+        failed+=("$target")
+        continue
+    fi
+    total=$((total + runs))
+    printf '%-18s %12d inputs in %5d s (%d per second)\n' "$target:" "$runs" "$elapsed" \
+        "$((runs / (elapsed > 0 ? elapsed : 1)))"
+done
+printf '%-18s %12d inputs\n' "total:" "$total"
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "faults found by: ${failed[*]}"
+    exit 1
+fi
