@@ -1,4 +1,5 @@
 #include "core/numbers.h"
+#include "core/steps.h"
 
 #include <QTest>
 
@@ -21,6 +22,7 @@ private slots:
     void textAgreesWithPrintf();
     void throughText_data();
     void throughText();
+    void throughTextBeyondTheRange();
 };
 
 static const QLocale english(QLocale::English, QLocale::UnitedStates);
@@ -172,6 +174,18 @@ void tst_Numbers::throughText_data() {
     QTest::newRow("negative") << -0.30000000000000004 << -0.3;
     QTest::newRow("subnormal") << 8 * std::numeric_limits<double>::denorm_min()
                                << 8 * std::numeric_limits<double>::denorm_min();
+}
+
+// The largest doubles' text rounds up beyond the range: it cannot be read back, and neither can
+// the value go through it.
+void tst_Numbers::throughTextBeyondTheRange() {
+    const double largest = std::numeric_limits<double>::max();
+    for (const double x : {largest, -largest, std::nextafter(largest, 0.0)}) {
+        QCOMPARE(num::text(x, english).mid(x < 0 ? 1 : 0), QStringLiteral("1.79769313486232E+308"));
+        QCOMPARE(num::read(num::text(x, english), english), std::nullopt);
+        QVERIFY_THROWS_EXCEPTION(StepFailure, num::throughText(x));
+    }
+    QCOMPARE(num::throughText(1.79769313486231e308), 1.79769313486231e308);
 }
 
 void tst_Numbers::throughText() {

@@ -1,5 +1,7 @@
 #include "core/numbers.h"
 
+#include "core/steps.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -155,7 +157,7 @@ double throughText(double x) {
     *out++ = 'e';
     out = std::to_chars(out, text.data() + text.size(), d.exponent).ptr;
     double value = 0;
-    std::from_chars(text.data(), out, value);
+    if (std::from_chars(text.data(), out, value).ec == std::errc::result_out_of_range) throw StepFailure();
     return value;
 }
 
