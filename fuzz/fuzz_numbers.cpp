@@ -5,7 +5,8 @@
 //   library reads it with '.' for the locale's decimal separator); nothing throws;
 // - the number text of a finite double or float is the C library's %.15G or %.7G text with the
 //   locale's decimal separator ("0" for zero of either sign), and it reads back as the value it
-//   shows, which for a double is also what throughText gives;
+//   shows, which for a double is also what throughText gives (a text beyond double range, that of
+//   the largest doubles, is unreadable and throughText fails on it);
 // - roundings and the checked conversions run without undefined behaviour.
 
 #include "core/numbers.h"
@@ -72,8 +73,20 @@ template <typename T> void checkText(T x, int digits, const QLocale& locale) {
              QStringLiteral("%1 -> %2, not %3").arg(static_cast<double>(x), 0, 'g', 17).arg(text, expected));
     const std::optional<double> back = num::read(text, locale);
     const std::optional<double> shown = cValue(text, locale);
-    if (!back || !shown || *back != *shown)
-        fail("a number text does not read back as the value it shows", text);
+    if (!shown) fail("a number text is no plain number text", text);
+    if (!std::isfinite(*shown)) {
+        // The largest doubles' text rounds up beyond the range: unreadable, as is the way through it.
+        if (back) fail("a number text beyond the range reads", text);
+        if constexpr (std::is_same_v<T, double>) {
+            try {
+                (void)num::throughText(x);
+                fail("a value goes through a number text beyond the range", text);
+            } catch (const StepFailure&) {
+            }
+        }
+        return;
+    }
+    if (!back || *back != *shown) fail("a number text does not read back as the value it shows", text);
     if constexpr (std::is_same_v<T, double>)
         if (*back != num::throughText(x))
             fail("throughText is not the value of the number text",

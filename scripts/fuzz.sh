@@ -23,6 +23,10 @@ if [ -x /usr/lib/llvm-14/bin/llvm-symbolizer ]; then
     export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
 fi
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Recording where each block was allocated costs most of the time: Qt's frames, without frame
+# pointers, make every stack look new. Running the target on one artifact alone shows it in full:
+#   build/fuzz/fuzz/<target> build/fuzz/artifacts/<file>
+export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=0}
 
 mkdir -p "$build/artifacts"
 total=0
