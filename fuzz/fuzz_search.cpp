@@ -1,15 +1,15 @@
 // The machine search on four typed texts, for both machine types and mains frequencies, in an
-// English and a German locale, and the evaluation of every machine it finds as the main window
-// shows it when its list entry is chosen.
+// English and a German locale, and the evaluation of a machine it finds as the main window shows
+// it when its list entry is chosen.
 //
 // Input: one byte of settings (bit 0 compressor, bit 1 60 Hz, bit 2 German locale, bit 3 German
 // language), then the texts of volume flow, pressure, capacity reserve and undersize, one per
-// line. Checked:
+// line, then a byte choosing the machine found to evaluate. Checked:
 // - the normalised texts are what the search promises: volume flow and reserve readable and
 //   positive or "0"; a vacuum pump's pressure readable within 0 < p <= 1000, a compressor's
 //   readable and not below 0; usable texts and the undersize unchanged;
-// - every machine found evaluates without a fault, with finite texts, inside the band the search
-//   accepts;
+// - the machines found are in catalogue order; the chosen one evaluates without a fault, with
+//   finite texts, inside the band the search accepts;
 // - the search leaves no machine chosen and nothing throws.
 
 #include "catalogue/catalogue.h"
@@ -95,29 +95,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         last = at;
     }
 
-    // Each machine found, as choosing its list entry shows it.
+    // A machine found, as choosing its list entry shows it.
+    if (result.machines.isEmpty()) return 0;
+    const QString& machine = result.machines[input.byte() % result.machines.size()];
     const double p = *num::read(in.druck, locale);
     const double V = *num::read(in.vol, locale);
     const std::optional<double> R = num::read(in.volzus, locale);
     const std::optional<double> U = num::read(in.undim, locale);
-    if (V > 0 && !result.machines.isEmpty() && !U)
-        fail("a machine found with an unreadable undersize", in.undim);
-    for (const QString& machine : result.machines) {
-        state.maschine = machine;
-        selection::Evaluation e;
-        try {
-            e = selection::rechnen(state, p, V, locale);
-        } catch (const StepFailure&) {
-            fail("a machine found fails its evaluation", machine);
-        }
-        for (const QString& text : {e.v, e.sicherheit, e.pmax, e.label3.value_or(QString())})
-            checkFinite(text, machine);
-        if (num::read(e.v, locale) != e.value)
-            fail("the volume flow shown is not the value", machine + ": " + e.v);
-        if (V > 0 && !(e.value >= (1 - *U / 100) * V && e.value <= V * (1 + 0.01 * *R)))
-            fail("a machine found lies outside the band", machine + ": " + e.v);
-        (void)selection::curvePlot(state, p, V, R, U);
-        (void)catalogue::workingPrinciple(machine, *state.sprache);
+    if (V > 0 && !U) fail("a machine found with an unreadable undersize", in.undim);
+    state.maschine = machine;
+    selection::Evaluation e;
+    try {
+        e = selection::rechnen(state, p, V, locale);
+    } catch (const StepFailure&) {
+        fail("a machine found fails its evaluation", machine);
     }
+    for (const QString& text : {e.v, e.sicherheit, e.pmax, e.label3.value_or(QString())})
+        checkFinite(text, machine);
+    if (num::read(e.v, locale) != e.value)
+        fail("the volume flow shown is not the value", machine + ": " + e.v);
+    if (V > 0 && !(e.value >= (1 - *U / 100) * V && e.value <= V * (1 + 0.01 * *R)))
+        fail("a machine found lies outside the band", machine + ": " + e.v);
+    (void)selection::curvePlot(state, p, V, R, U);
+    (void)catalogue::workingPrinciple(machine, *state.sprache);
     return 0;
 }

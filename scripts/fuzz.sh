@@ -38,7 +38,7 @@ for target in "${targets[@]}"; do
     start=$(date +%s)
     status=0
     "$build/fuzz/$target" "$corpus" "fuzz/corpus/$target" -dict=fuzz/numbers.dict \
-        -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        -max_total_time="$seconds" -max_len=512 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$build/artifacts/$target-" >"$log" 2>&1 || status=$?
     elapsed=$(($(date +%s) - start))
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
