@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing (Debian 12, as root), builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs every test, printing against a real print system; then
-# builds the Debian package from a release build and checks it.
+# Installs what is missing (Debian 12, as root), runs the fuzz targets briefly, builds with
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs every test, printing against a real
+# print system; then builds the Debian package from a release build and checks it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ ccache qt6-base-dev libgl-dev libbenchmark-dev
-          cups cups-client printer-driver-cups-pdf
+          cups cups-client printer-driver-cups-pdf clang-14 libclang-rt-14-dev llvm-14
           dpkg-dev file desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
@@ -27,6 +27,10 @@ if ! lpstat -d 2>/dev/null | grep -q 'quarvik-pdf'; then
     lpadmin -p quarvik-pdf -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
     lpadmin -d quarvik-pdf
 fi
+
+# A short run of each fuzz target (libFuzzer under clang, own build in build/fuzz): the seeds,
+# among them every input that once broke a target, and fresh inputs from a fixed seed.
+QUARVIK_FUZZ_SEED=1 bash scripts/fuzz.sh 15
 
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUARVIK_SANITIZE=ON
 cmake --build build/test

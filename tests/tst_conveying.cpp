@@ -566,6 +566,10 @@ void tst_Conveying::beyondTheArithmetic_data() {
                                                    << "1e308" << Messages{};
     QTest::newRow("additional drop at the top of the range") << true << "dpzus"
                                                              << "1e308" << Messages{};
+    // Its absolute value's text, "1.79769313486232E+308", reads beyond the range.
+    QTest::newRow("additional drop whose text rounds beyond the range")
+        << true << "dpzus"
+        << "-1.7976931348623157e308" << Messages{};
     QTest::newRow("mass flow at the top of the range, pressure") << true << "qskgh"
                                                                  << "1e308" << Messages{};
     QTest::newRow("mass flow at the top of the range, vacuum") << false << "qskgh"

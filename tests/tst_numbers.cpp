@@ -1,10 +1,12 @@
 #include "core/numbers.h"
+#include "core/steps.h"
 
 #include <QTest>
 
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <random>
 
 class tst_Numbers : public QObject {
@@ -20,6 +22,7 @@ private slots:
     void textAgreesWithPrintf();
     void throughText_data();
     void throughText();
+    void throughTextBeyondTheRange();
 };
 
 static const QLocale english(QLocale::English, QLocale::UnitedStates);
@@ -115,6 +118,9 @@ void tst_Numbers::doubleText_data() {
                            << "1E-05";
     QTest::newRow("below one") << 0.5 << "0.5"
                                << "0,5";
+    // Few significant bits, so its shortest round-trip form is "4E-323"; the text has 15 digits.
+    QTest::newRow("subnormal") << 8 * std::numeric_limits<double>::denorm_min() << "3.95252516672997E-323"
+                               << "3,95252516672997E-323";
 }
 
 void tst_Numbers::doubleText() {
@@ -166,6 +172,20 @@ void tst_Numbers::throughText_data() {
     QTest::newRow("just below a half rounds up in its text") << 12.34999999999999 << 12.35;
     QTest::newRow("16 digits lose the last") << 65.00000000000001 << 65.0;
     QTest::newRow("negative") << -0.30000000000000004 << -0.3;
+    QTest::newRow("subnormal") << 8 * std::numeric_limits<double>::denorm_min()
+                               << 8 * std::numeric_limits<double>::denorm_min();
+}
+
+// The largest doubles' text rounds up beyond the range: it cannot be read back, and neither can
+// the value go through it.
+void tst_Numbers::throughTextBeyondTheRange() {
+    const double largest = std::numeric_limits<double>::max();
+    for (const double x : {largest, -largest, std::nextafter(largest, 0.0)}) {
+        QCOMPARE(num::text(x, english).mid(x < 0 ? 1 : 0), QStringLiteral("1.79769313486232E+308"));
+        QCOMPARE(num::read(num::text(x, english), english), std::nullopt);
+        QVERIFY_THROWS_EXCEPTION(StepFailure, num::throughText(x));
+    }
+    QCOMPARE(num::throughText(1.79769313486231e308), 1.79769313486231e308);
 }
 
 void tst_Numbers::throughText() {

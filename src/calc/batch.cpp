@@ -119,11 +119,18 @@ std::optional<BatchRun> runBatch(const CalculatorDescription& calculator,
         openForm(calculator, form);
     } catch (const StepFailure&) {
     }
-    for (const auto& [name, text] : settings)
-        if (const std::optional<QString> failure = setControl(calculator, form, name, text)) {
+    for (const auto& [name, text] : settings) {
+        std::optional<QString> failure;
+        try {
+            failure = setControl(calculator, form, name, text);
+        } catch (const StepFailure&) {
+            // A change or click handler's fault ends that handler only, as in the window.
+        }
+        if (failure) {
             if (error) *error = *failure;
             return std::nullopt;
         }
+    }
     try {
         calculator.calculate(form);
     } catch (const StepFailure&) {

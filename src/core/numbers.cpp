@@ -1,9 +1,12 @@
 #include "core/numbers.h"
 
+#include "core/steps.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <type_traits>
 
 namespace num {
@@ -42,14 +45,18 @@ template <typename T> Decimal decompose(T x, int digits) {
     char* const first = buffer.data();
     char* const last = first + buffer.size();
     if constexpr (std::is_same_v<T, double>) {
-        // For a double, a shortest form of at most 15 digits is also the value rounded to 15 digits:
-        // the value lies within half a unit in the last place of it, far closer than half a step of
-        // the 15th decimal digit. The shortest form is much faster to produce.
-        const auto shortest = std::to_chars(first, last, x, std::chars_format::scientific);
-        parseScientific(first, shortest.ptr, d);
-        if (d.count <= digits) {
-            d.exact = true;
-            return d;
+        // For a normal double, a shortest form of at most 15 digits is also the value rounded to 15
+        // digits: the value lies within half a unit in the last place of it, far closer than half a
+        // step of the 15th decimal digit. The shortest form is much faster to produce. A subnormal
+        // value has fewer significant bits, so its shortest form can be far coarser ("4E-323" for
+        // 3.95252516672997E-323).
+        if (std::fabs(x) >= std::numeric_limits<double>::min()) {
+            const auto shortest = std::to_chars(first, last, x, std::chars_format::scientific);
+            parseScientific(first, shortest.ptr, d);
+            if (d.count <= digits) {
+                d.exact = true;
+                return d;
+            }
         }
     }
     const auto rounded = std::to_chars(first, last, x, std::chars_format::scientific, digits - 1);
@@ -150,7 +157,7 @@ double throughText(double x) {
     *out++ = 'e';
     out = std::to_chars(out, text.data() + text.size(), d.exponent).ptr;
     double value = 0;
-    std::from_chars(text.data(), out, value);
+    if (std::from_chars(text.data(), out, value).ec == std::errc::result_out_of_range) throw StepFailure();
     return value;
 }
 

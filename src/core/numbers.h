@@ -26,7 +26,8 @@ QString text(float x, const QLocale& locale);
 QString text(double x, const QLocale& locale);
 
 // The value a double's number text reads back as (rounded to 15 significant digits), as a window
-// gets it back from a label it has written.
+// gets it back from a label it has written. Throws StepFailure where that text lies beyond double
+// range (the largest doubles, shown as "1.79769313486232E+308"), as reading it back would.
 double throughText(double x);
 
 // Half-up rounding to n decimals: floor(x * 10^n + 0.5) / 10^n computed in double on the exact

@@ -3,6 +3,8 @@
 namespace {
 
 template <typename... F> struct Overloaded : F... { using F::operator()...; };
+// clang 14 does not deduce an aggregate's template arguments by itself.
+template <typename... F> Overloaded(F...) -> Overloaded<F...>;
 
 class Writer {
 public:

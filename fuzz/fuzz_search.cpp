@@ -1,0 +1,122 @@
+// The machine search on four typed texts, for both machine types and mains frequencies, in an
+// English and a German locale, and the evaluation of a machine it finds as the main window shows
+// it when its list entry is chosen.
+//
+// Input: one byte of settings (bit 0 compressor, bit 1 60 Hz, bit 2 German locale, bit 3 German
+// language), then the texts of volume flow, pressure, capacity reserve and undersize, one per
+// line, then a byte choosing the machine found to evaluate. Checked:
+// - the normalised texts are what the search promises: volume flow and reserve readable and
+//   positive or "0"; a vacuum pump's pressure readable within 0 < p <= 1000, a compressor's
+//   readable and not below 0; usable texts and the undersize unchanged;
+// - the machines found are in catalogue order; the chosen one evaluates without a fault, with
+//   finite texts, inside the band the search accepts;
+// - the search leaves no machine chosen and nothing throws.
+
+#include "catalogue/catalogue.h"
+#include "core/numbers.h"
+#include "core/steps.h"
+#include "fuzzinput.h"
+#include "selection/curveplot.h"
+#include "selection/evaluation.h"
+#include "selection/search.h"
+
+#include <cmath>
+
+using fuzz::fail;
+
+namespace {
+
+// A normalised input: a readable number for which `usable` holds, or `replacement`; the typed text
+// stays where it was usable.
+void checkNormalised(const char* what, const QString& typed, const QString& normalised,
+                     const QString& replacement, bool (*usable)(double), const QLocale& locale) {
+    const std::optional<double> value = num::read(normalised, locale);
+    if (!value || (!usable(*value) && normalised != replacement))
+        fail(what, QStringLiteral("\"%1\" became \"%2\"").arg(typed, normalised));
+    const std::optional<double> before = num::read(typed, locale);
+    if (before && usable(*before) && normalised != typed)
+        fail(what, QStringLiteral("usable \"%1\" became \"%2\"").arg(typed, normalised));
+}
+
+bool positive(double x) {
+    return x > 0;
+}
+bool vacuumPressure(double p) {
+    return p > 0 && p <= 1000;
+}
+bool gaugePressure(double p) {
+    return p >= 0;
+}
+
+void checkFinite(const QString& text, const QString& machine) {
+    if (fuzz::showsNonFinite(text))
+        fail("an evaluation shows a value that is not finite", machine + ": " + text);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::Input input(data, size);
+    const std::uint8_t settings = input.byte();
+    const bool vacuum = (settings & 1) == 0;
+    const QLocale& locale = settings & 4 ? fuzz::german : fuzz::english;
+
+    GlobalState state;
+    state.maschinentyp = vacuum ? kVacuumPump : kCompressor;
+    state.frequenz = settings & 2 ? 60 : 50;
+    state.sprache = settings & 8 ? kGerman : kEnglish;
+    state.maschine = QString();
+
+    selection::SearchInputs typed;
+    typed.vol = input.text();
+    typed.druck = input.text();
+    typed.volzus = input.text();
+    typed.undim = input.text();
+
+    const selection::SearchResult result = selection::search(state, typed, locale);
+    const selection::SearchInputs& in = result.inputs;
+    if (state.maschine != QString()) fail("the search leaves a machine chosen", *state.maschine);
+
+    const QString blank = QStringLiteral("0");
+    checkNormalised("volume flow", typed.vol, in.vol, blank, positive, locale);
+    checkNormalised("capacity reserve", typed.volzus, in.volzus, blank, positive, locale);
+    if (vacuum)
+        checkNormalised("suction pressure", typed.druck, in.druck, QStringLiteral("1000"), vacuumPressure,
+                        locale);
+    else
+        checkNormalised("back pressure", typed.druck, in.druck, blank, gaugePressure, locale);
+    if (in.undim != typed.undim) fail("the undersize changed", typed.undim + " -> " + in.undim);
+
+    const QStringList& catalogue = catalogue::designations(*state.maschinentyp);
+    qsizetype last = -1;
+    for (const QString& machine : result.machines) {
+        const qsizetype at = catalogue.indexOf(machine, last + 1);
+        if (at < 0) fail("a machine found is not in catalogue order", machine);
+        last = at;
+    }
+
+    // A machine found, as choosing its list entry shows it.
+    if (result.machines.isEmpty()) return 0;
+    const QString& machine = result.machines[input.byte() % result.machines.size()];
+    const double p = *num::read(in.druck, locale);
+    const double V = *num::read(in.vol, locale);
+    const std::optional<double> R = num::read(in.volzus, locale);
+    const std::optional<double> U = num::read(in.undim, locale);
+    if (V > 0 && !U) fail("a machine found with an unreadable undersize", in.undim);
+    state.maschine = machine;
+    selection::Evaluation e;
+    try {
+        e = selection::rechnen(state, p, V, locale);
+    } catch (const StepFailure&) {
+        fail("a machine found fails its evaluation", machine);
+    }
+    for (const QString& text : {e.v, e.sicherheit, e.pmax, e.label3.value_or(QString())})
+        checkFinite(text, machine);
+    if (num::read(e.v, locale) != e.value)
+        fail("the volume flow shown is not the value", machine + ": " + e.v);
+    if (V > 0 && !(e.value >= (1 - *U / 100) * V && e.value <= V * (1 + 0.01 * *R)))
+        fail("a machine found lies outside the band", machine + ": " + e.v);
+    (void)selection::curvePlot(state, p, V, R, U);
+    (void)catalogue::workingPrinciple(machine, *state.sprache);
+    return 0;
+}
