@@ -1,3 +1,4 @@
+#include "calc/batch.h"
 #include "core/steps.h"
 #include "ui/calculatorwindows.h"
 #include "ui/messages.h"
@@ -41,6 +42,7 @@ private slots:
     void newCalculationOpensAFreshWindow();
     void menuPrintsWithoutTheMenuBar();
     void unknownControlNameStopsDebugBuild();
+    void batchRunAsTheWindowRuns();
     void boxesKeepAReadableWidth();
     void buttonBarAmongTheElements_data();
     void buttonBarAmongTheElements();
@@ -427,6 +429,20 @@ void tst_CalcWindow::buttonBarAmongTheElements() {
     QVERIFY(left("Command1") < left("Command2"));
     w->press("Command1");
     QCOMPARE(w->findChild<QLabel*>("twice")->text(), QStringLiteral("3"));
+}
+
+// Without a window, a calculator runs as its Calculate button runs: a fault in a click handler
+// ends that handler only, and the computation still runs.
+void tst_CalcWindow::batchRunAsTheWindowRuns() {
+    CalculatorDescription d = describeRich();
+    d.connect = [](Form& f) { f.onChange("Option2", [] { checked::divide(1, 0); }); };
+    QString error;
+    const std::optional<calc::BatchRun> run =
+        calc::runBatch(d, {{"Option2", ""}, {"p1", "x"}}, QLocale::c(), Language::English, &error);
+    QVERIFY2(run, qPrintable(error));
+    QCOMPARE(run->results.front(), (QPair<QString, QString>("rho1", "x!")));
+    QVERIFY(!calc::runBatch(d, {{"nothing", "1"}}, QLocale::c(), Language::English, &error));
+    QVERIFY(error.contains("nothing"));
 }
 
 // With --misspelt the program reads a control its window does not have, as a misspelt name in a
