@@ -8,28 +8,6 @@ namespace calc {
 
 namespace {
 
-bool isShown(Cell::Kind kind) {
-    return kind == Cell::Kind::Result || kind == Cell::Kind::Plain || kind == Cell::Kind::Locked;
-}
-
-bool isShown(Row::Kind kind) {
-    return kind != Row::Kind::Input;
-}
-
-// A table cell's caption as the window names it: its row's first label and its column's heading.
-QString cellCaption(const Table& table, std::size_t row, std::size_t column, Language language) {
-    const auto labelAt = [&](std::size_t r, std::size_t c) -> QString {
-        if (r >= table.rows.size() || c >= table.rows[r].size()) return {};
-        const Cell& cell = table.rows[r][c];
-        return cell.kind == Cell::Kind::Label ? cell.text.in(language) : QString();
-    };
-    QString caption;
-    for (std::size_t c = 0; c < table.rows[row].size() && caption.isEmpty(); ++c)
-        caption = labelAt(row, c);
-    const QString heading = row > 0 ? labelAt(0, column) : QString();
-    return heading.isEmpty() ? caption : caption + ", " + heading;
-}
-
 std::optional<int> wholeNumber(const QString& text) {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
@@ -46,9 +24,9 @@ std::vector<SettableControl> settableControls(const CalculatorDescription& calcu
         } else if (const auto* table = std::get_if<Table>(&element)) {
             for (std::size_t r = 0; r < table->rows.size(); ++r)
                 for (std::size_t c = 0; c < table->rows[r].size(); ++c)
-                    if (table->rows[r][c].kind == Cell::Kind::Input)
+                    if (table->rows[r][c].field() == Row::Kind::Input)
                         controls.push_back({table->rows[r][c].name, QStringLiteral("field"),
-                                            cellCaption(*table, r, c, language)});
+                                            table->fieldCaption(r, c, language)});
         } else if (const auto* options = std::get_if<Options>(&element)) {
             for (const OptionButton& option : options->options)
                 controls.push_back({option.name, QStringLiteral("option"), option.caption.in(language)});
@@ -114,35 +92,27 @@ std::optional<BatchRun> runBatch(const CalculatorDescription& calculator,
     Form form(locale, language, &run.state);
     form.setMessageSink([&run](const Message& message) { run.messages.push_back(message); });
     // A fault that a computation without skip-on-error mode lets through ends that computation
-    // only, as in the window.
-    try {
-        openForm(calculator, form);
-    } catch (const StepFailure&) {
-    }
+    // only, as in the window; so does a fault of a change or click handler while a control is set.
+    Steps handling;
+    handling.run([&] { openForm(calculator, form); });
     for (const auto& [name, text] : settings) {
         std::optional<QString> failure;
-        try {
-            failure = setControl(calculator, form, name, text);
-        } catch (const StepFailure&) {
-            // A change or click handler's fault ends that handler only, as in the window.
-        }
+        handling.run([&] { failure = setControl(calculator, form, name, text); });
         if (failure) {
             if (error) *error = *failure;
             return std::nullopt;
         }
     }
-    try {
-        calculator.calculate(form);
-    } catch (const StepFailure&) {
-    }
+    handling.run([&] { calculator.calculate(form); });
 
     forEachElement(calculator.elements, [&](const Element& element) {
         if (const auto* row = std::get_if<Row>(&element)) {
-            if (isShown(row->kind)) run.results.append({row->field, form.text(row->field)});
+            if (row->kind != Row::Kind::Input) run.results.append({row->field, form.text(row->field)});
         } else if (const auto* table = std::get_if<Table>(&element)) {
             for (const auto& cells : table->rows)
                 for (const Cell& cell : cells)
-                    if (isShown(cell.kind)) run.results.append({cell.name, form.text(cell.name)});
+                    if (const auto field = cell.field(); field && *field != Row::Kind::Input)
+                        run.results.append({cell.name, form.text(cell.name)});
         } else if (const auto* list = std::get_if<ListBox>(&element)) {
             run.lists.append({list->name, form.items(list->name)});
         }

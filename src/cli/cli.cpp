@@ -10,6 +10,7 @@
 #include "selection/search.h"
 
 #include <QCommandLineParser>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -155,18 +156,14 @@ int runCalc(const QCommandLineParser& parser, const QStringList& positional, QTe
     const std::optional<calc::BatchRun> run = calc::runBatch(*calculator, settings, locale, window, &error);
     if (!run) throw Failure{error};
 
-    // The given text of each field the computation replaced.
+    // The given text of each field the computation replaced (of a field set twice, the last).
+    QHash<QString, QString> given;
+    for (const auto& [name, text] : run->given)
+        given.insert(name, text);
     QList<QPair<QString, QString>> replaced;
-    for (const auto& [name, text] : run->inputs) {
-        QString given;
-        bool set = false;
-        for (const auto& [setName, setText] : run->given)
-            if (setName == name) {
-                given = setText;
-                set = true;
-            }
-        if (set && given != text) replaced.append({name, given});
-    }
+    for (const auto& [name, text] : run->inputs)
+        if (const auto it = given.constFind(name); it != given.cend() && *it != text)
+            replaced.append({name, *it});
     const GlobalState& state = run->state;
     const auto handOver = [&](const HandOverValue& value) {
         return value.isAbsent() ? QJsonValue() : QJsonValue(value.text(locale));
@@ -210,8 +207,8 @@ int runCalc(const QCommandLineParser& parser, const QStringList& positional, QTe
     section("results", run->results);
     QList<QPair<QString, QString>> inputs = run->inputs;
     for (auto& [name, text] : inputs)
-        for (const auto& [replacedName, given] : replaced)
-            if (replacedName == name) text += QStringLiteral("  (replaced \"%1\")").arg(given);
+        for (const auto& [replacedName, givenText] : replaced)
+            if (replacedName == name) text += QStringLiteral("  (replaced \"%1\")").arg(givenText);
     section("inputs", inputs);
     for (const auto& [name, lines] : run->lists) {
         out << name << '\n';

@@ -196,12 +196,9 @@ CalcWindow::CalcWindow(const CalculatorDescription& calculator, Language languag
 
 template <typename F> void CalcWindow::act(F&& handling) {
     ++m_acting;
-    try {
-        handling();
-    } catch (const StepFailure&) {
-        // Computations in skip-on-error mode deal with their faults step by step; this keeps a
-        // fault that a computation without that mode lets through from ending the program.
-    }
+    // Computations in skip-on-error mode deal with their faults step by step; a fault that a
+    // computation without that mode lets through ends this handling only, not the program.
+    Steps().run(std::forward<F>(handling));
     if (--m_acting == 0) flush();
 }
 
@@ -271,13 +268,13 @@ void CalcWindow::placeButtonBar(QHBoxLayout* body, QVBoxLayout* outer) {
     QBoxLayout* bar = nullptr;
     switch (m_calculator.buttonBar) {
     case CalculatorDescription::ButtonBar::Row:
-        bar = m_buttonBarPlace ? m_buttonBarPlace : new QHBoxLayout;
-        if (!m_buttonBarPlace) outer->addLayout(bar);
-        break;
     case CalculatorDescription::ButtonBar::RowRight:
-        bar = m_buttonBarPlace ? m_buttonBarPlace : new QHBoxLayout;
-        if (!m_buttonBarPlace) outer->addLayout(bar);
-        bar->addStretch();
+        bar = m_buttonBarPlace;
+        if (!bar) {
+            bar = new QHBoxLayout;
+            outer->addLayout(bar);
+        }
+        if (m_calculator.buttonBar == CalculatorDescription::ButtonBar::RowRight) bar->addStretch();
         break;
     case CalculatorDescription::ButtonBar::StackedRight:
         bar = new QVBoxLayout;
@@ -413,40 +410,17 @@ QWidget* CalcWindow::buildTable(const Table& table, QWidget* parent) {
     if (!table.name.isEmpty()) area->setObjectName(table.name);
     auto* grid = new QGridLayout(area);
     if (table.lined) grid->setSpacing(characters(area, 2));
-    const auto labelText = [&](std::size_t r, std::size_t c) -> QString {
-        if (r >= table.rows.size() || c >= table.rows[r].size()) return {};
-        const Cell& cell = table.rows[r][c];
-        return cell.kind == Cell::Kind::Label ? cell.text.in(m_language) : QString();
-    };
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        QString rowCaption;
-        for (std::size_t c = 0; c < table.rows[r].size() && rowCaption.isEmpty(); ++c)
-            rowCaption = labelText(r, c);
         for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
             const Cell& cell = table.rows[r][c];
             QWidget* widget = nullptr;
-            switch (cell.kind) {
-            case Cell::Kind::Empty:
-                continue;
-            case Cell::Kind::Label:
+            if (const std::optional<Row::Kind> field = cell.field()) {
+                widget = buildField(*field, cell.name, area);
+                widget->setAccessibleName(table.fieldCaption(r, c, m_language));
+            } else if (cell.kind == Cell::Kind::Label) {
                 widget = label(cell.name, cell.text.in(m_language), area);
-                break;
-            case Cell::Kind::Input:
-                widget = buildField(Row::Kind::Input, cell.name, area);
-                break;
-            case Cell::Kind::Result:
-                widget = buildField(Row::Kind::Result, cell.name, area);
-                break;
-            case Cell::Kind::Plain:
-                widget = buildField(Row::Kind::Plain, cell.name, area);
-                break;
-            case Cell::Kind::Locked:
-                widget = buildField(Row::Kind::Locked, cell.name, area);
-                break;
-            }
-            if (cell.kind != Cell::Kind::Label) {
-                const QString column = r > 0 ? labelText(0, c) : QString();
-                widget->setAccessibleName(column.isEmpty() ? rowCaption : rowCaption + ", " + column);
+            } else {
+                continue;
             }
             grid->addWidget(widget, static_cast<int>(r), static_cast<int>(c));
         }

@@ -24,12 +24,34 @@ struct SolutionFields {
     const char* services;
     const char* serviceCost;
     const char* total;
+    // The window's variables of the solution: its machine type, and its investment, consumption,
+    // service interval and service price.
+    const char* keptType;
+    std::array<const char*, 4> keptNumbers;
 };
 constexpr std::array<SolutionFields, 2> kSolutions{{
-    {"type1box", "invest1box", "consumption1box", "sinterval1box", "sprice1box", "ecost1", "snum1", "scost1",
-     "tco1"},
-    {"type2box", "invest2box", "consumption2box", "sinterval2box", "sprice2box", "ecost2", "snum2", "scost2",
-     "tco2"},
+    {"type1box",
+     "invest1box",
+     "consumption1box",
+     "sinterval1box",
+     "sprice1box",
+     "ecost1",
+     "snum1",
+     "scost1",
+     "tco1",
+     "type1",
+     {"invest1", "consumption1", "sinterval1", "sprice1"}},
+    {"type2box",
+     "invest2box",
+     "consumption2box",
+     "sinterval2box",
+     "sprice2box",
+     "ecost2",
+     "snum2",
+     "scost2",
+     "tco2",
+     "type2",
+     {"invest2", "consumption2", "sinterval2", "sprice2"}},
 }};
 
 // The numbers the window keeps of one solution, in single precision.
@@ -39,22 +61,17 @@ struct SolutionValues {
     float interval = 0;    // h between services
     float price = 0;       // EUR per service
 };
-constexpr std::array<const char*, 2> kKeptTypes{"type1", "type2"};
-constexpr std::array<std::array<const char*, 4>, 2> kKeptNumbers{{
-    {"invest1", "consumption1", "sinterval1", "sprice1"},
-    {"invest2", "consumption2", "sinterval2", "sprice2"},
-}};
 
-SolutionValues keptSolution(Form& f, std::size_t i) {
-    return {static_cast<float>(f.kept(kKeptNumbers[i][0])), static_cast<float>(f.kept(kKeptNumbers[i][1])),
-            static_cast<float>(f.kept(kKeptNumbers[i][2])), static_cast<float>(f.kept(kKeptNumbers[i][3]))};
+SolutionValues keptSolution(Form& f, const SolutionFields& fields) {
+    const auto kept = [&](std::size_t i) { return static_cast<float>(f.kept(fields.keptNumbers[i])); };
+    return {kept(0), kept(1), kept(2), kept(3)};
 }
 
-void keep(Form& f, std::size_t i, const SolutionValues& v) {
-    f.kept(kKeptNumbers[i][0]) = v.invest;
-    f.kept(kKeptNumbers[i][1]) = v.consumption;
-    f.kept(kKeptNumbers[i][2]) = v.interval;
-    f.kept(kKeptNumbers[i][3]) = v.price;
+void keep(Form& f, const SolutionFields& fields, const SolutionValues& v) {
+    f.kept(fields.keptNumbers[0]) = v.invest;
+    f.kept(fields.keptNumbers[1]) = v.consumption;
+    f.kept(fields.keptNumbers[2]) = v.interval;
+    f.kept(fields.keptNumbers[3]) = v.price;
 }
 
 // The monthly arrays the window keeps, month m at index m - 1.
@@ -164,11 +181,10 @@ Message programInformation(const Form& f) {
 } // namespace
 
 void clear_input(Form& f) {
-    for (std::size_t i = 0; i < kSolutions.size(); ++i) {
-        const SolutionFields& fields = kSolutions[i];
+    for (const SolutionFields& fields : kSolutions) {
         f.setText(fields.type, QString());
-        f.keptText(kKeptTypes[i]).clear();
-        keep(f, i, SolutionValues{});
+        f.keptText(fields.keptType).clear();
+        keep(f, fields, SolutionValues{});
         for (const char* box : {fields.invest, fields.consumption, fields.interval, fields.price})
             f.setText(box, QStringLiteral("0"));
     }
@@ -182,7 +198,7 @@ void computeEconomicEfficiency(Form& f, CashFlowTable table) {
     auto hours = static_cast<float>(f.kept("hours"));  // running hours per year
     auto price = static_cast<float>(f.kept("eprice")); // EUR/kWh
     auto rate = static_cast<float>(f.kept("rate"));    // nominal rate per year, as a fraction
-    std::array<SolutionValues, 2> solution{keptSolution(f, 0), keptSolution(f, 1)};
+    std::array<SolutionValues, 2> solution{keptSolution(f, kSolutions[0]), keptSolution(f, kSolutions[1])};
     auto months = static_cast<int>(f.kept("months"));
 
     s.run([&] { years = f.single("yearsbox"); });
@@ -192,7 +208,7 @@ void computeEconomicEfficiency(Form& f, CashFlowTable table) {
     for (std::size_t i = 0; i < kSolutions.size(); ++i) {
         const SolutionFields& fields = kSolutions[i];
         SolutionValues& v = solution[i];
-        f.keptText(kKeptTypes[i]) = f.text(fields.type);
+        f.keptText(fields.keptType) = f.text(fields.type);
         s.run([&] { v.invest = f.single(fields.invest); });
         s.run([&] { v.consumption = f.single(fields.consumption); });
         s.run([&] { v.interval = f.single(fields.interval); });
@@ -319,7 +335,7 @@ void computeEconomicEfficiency(Form& f, CashFlowTable table) {
     f.kept("eprice") = price;
     f.kept("rate") = rate;
     for (std::size_t i = 0; i < kSolutions.size(); ++i)
-        keep(f, i, solution[i]);
+        keep(f, kSolutions[i], solution[i]);
     f.kept("months") = months;
     keep(f, arrays);
 }
@@ -360,17 +376,17 @@ const CalculatorDescription& economicEfficiency() {
         const auto input = [](const char* name) { return Cell{Cell::Kind::Input, name, {}}; };
         const auto result = [](const char* name) { return Cell{Cell::Kind::Result, name, {}}; };
         // A dynamic result: its long caption above, the prefix, field and unit below.
-        const auto dynamic = [](const char* captionName, Bilingual caption, const char* field,
-                                const char* prefixName, const char* prefix, const char* unitName) {
-            return std::vector<Element>{Row{.captionName = captionName,
-                                            .caption = std::move(caption),
-                                            .field = field,
-                                            .kind = Row::Kind::Result,
-                                            .unitName = unitName,
-                                            .unit = unitName ? Bilingual{"EUR", "EUR"} : Bilingual{},
-                                            .prefixName = prefixName,
-                                            .prefix = Bilingual{prefix, prefix},
-                                            .captionAbove = true}};
+        const auto dynamic = [&eur](const char* captionName, Bilingual caption, const char* field,
+                                    const char* prefixName, const char* prefix, const char* unitName) {
+            return Row{.captionName = captionName,
+                       .caption = std::move(caption),
+                       .field = field,
+                       .kind = Row::Kind::Result,
+                       .unitName = unitName,
+                       .unit = unitName ? eur : Bilingual{},
+                       .prefixName = prefixName,
+                       .prefix = Bilingual{prefix, prefix},
+                       .captionAbove = true};
         };
 
         CalculatorDescription d;
@@ -399,20 +415,17 @@ const CalculatorDescription& economicEfficiency() {
         };
 
         std::vector<Element> right{
-            Heading{"Label27", {"Dynamische Berechnung (Kapitalwertmethode)", "dynamic calculation"}}};
-        for (std::vector<Element> part :
-             {dynamic("Label28", {"Mehrinvestition für Lösung 2:", "additional investment for solution 2:"},
-                      "invest", "Label29", "I =", "Label30"),
-              dynamic(
-                  "Label31",
-                  {"Kapitalwert der Investition (present value of future cash flows)",
-                   "present value of future cash flows (savings) based on discounted cash flow analysis:"},
-                  "prvbox", "Label32", "PV =", "Label33"),
-              dynamic("Label34", {"Nettobarwert der Investition", "net present value of investment:"},
-                      "npvbox", "Label35", "NPV =", "Label36"),
-              dynamic("Label37", {"Amortisation in Monat", "return of investment in month:"}, "roibox",
-                      nullptr, "", nullptr)})
-            right.insert(right.end(), part.begin(), part.end());
+            Heading{"Label27", {"Dynamische Berechnung (Kapitalwertmethode)", "dynamic calculation"}},
+            dynamic("Label28", {"Mehrinvestition für Lösung 2:", "additional investment for solution 2:"},
+                    "invest", "Label29", "I =", "Label30"),
+            dynamic("Label31",
+                    {"Kapitalwert der Investition (present value of future cash flows)",
+                     "present value of future cash flows (savings) based on discounted cash flow analysis:"},
+                    "prvbox", "Label32", "PV =", "Label33"),
+            dynamic("Label34", {"Nettobarwert der Investition", "net present value of investment:"}, "npvbox",
+                    "Label35", "NPV =", "Label36"),
+            dynamic("Label37", {"Amortisation in Monat", "return of investment in month:"}, "roibox", nullptr,
+                    "", nullptr)};
 
         d.elements = {
             // The general inputs, then the two solutions side by side with their static results; the

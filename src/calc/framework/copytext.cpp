@@ -2,10 +2,6 @@
 
 namespace {
 
-template <typename... F> struct Overloaded : F... { using F::operator()...; };
-// clang 14 does not deduce an aggregate's template arguments by itself.
-template <typename... F> Overloaded(F...) -> Overloaded<F...>;
-
 class Writer {
 public:
     Writer(const Form& form)
@@ -31,10 +27,8 @@ public:
                                for (const auto& cells : e.rows) {
                                    QStringList texts;
                                    for (const Cell& cell : cells)
-                                       texts.append(cell.kind == Cell::Kind::Label ? cell.text.in(m_language)
-                                                    : cell.kind == Cell::Kind::Empty
-                                                        ? QString()
-                                                        : m_form.text(cell.name));
+                                       texts.append(cell.field() ? m_form.text(cell.name)
+                                                                 : cell.text.in(m_language));
                                    line(texts);
                                }
                            },

@@ -2,10 +2,6 @@
 
 namespace {
 
-template <typename... F> struct Overloaded : F... { using F::operator()...; };
-// clang 14 does not deduce an aggregate's template arguments by itself.
-template <typename... F> Overloaded(F...) -> Overloaded<F...>;
-
 void addName(QStringList& names, const QString& name) {
     if (!name.isEmpty()) names.append(name);
 }
@@ -25,10 +21,40 @@ void forEachElement(const std::vector<Element>& elements, const std::function<vo
     }
 }
 
+std::optional<Row::Kind> Cell::field() const {
+    switch (kind) {
+    case Kind::Empty:
+    case Kind::Label:
+        return std::nullopt;
+    case Kind::Input:
+        return Row::Kind::Input;
+    case Kind::Result:
+        return Row::Kind::Result;
+    case Kind::Plain:
+        return Row::Kind::Plain;
+    case Kind::Locked:
+        return Row::Kind::Locked;
+    }
+    return std::nullopt;
+}
+
+QString Table::fieldCaption(std::size_t row, std::size_t column, Language language) const {
+    const auto labelAt = [&](std::size_t r, std::size_t c) -> QString {
+        if (r >= rows.size() || c >= rows[r].size()) return {};
+        const Cell& cell = rows[r][c];
+        return cell.kind == Cell::Kind::Label ? cell.text.in(language) : QString();
+    };
+    QString caption;
+    for (std::size_t c = 0; c < rows[row].size() && caption.isEmpty(); ++c)
+        caption = labelAt(row, c);
+    const QString heading = row > 0 ? labelAt(0, column) : QString();
+    return heading.isEmpty() ? caption : caption + ", " + heading;
+}
+
 std::vector<QString> CalculatorDescription::resultLabels() const {
     std::vector<QString> names;
-    const auto isResult = [](auto kind) {
-        return kind == decltype(kind)::Result || kind == decltype(kind)::Plain;
+    const auto isResult = [](std::optional<Row::Kind> kind) {
+        return kind == Row::Kind::Result || kind == Row::Kind::Plain;
     };
     forEachElement(elements, [&](const Element& element) {
         if (const auto* row = std::get_if<Row>(&element); row && isResult(row->kind))
@@ -36,7 +62,7 @@ std::vector<QString> CalculatorDescription::resultLabels() const {
         else if (const auto* table = std::get_if<Table>(&element))
             for (const auto& cells : table->rows)
                 for (const Cell& cell : cells)
-                    if (isResult(cell.kind)) names.push_back(cell.name);
+                    if (isResult(cell.field())) names.push_back(cell.name);
     });
     return names;
 }
@@ -49,7 +75,7 @@ std::vector<QString> CalculatorDescription::inputFields() const {
         else if (const auto* table = std::get_if<Table>(&element))
             for (const auto& cells : table->rows)
                 for (const Cell& cell : cells)
-                    if (cell.kind == Cell::Kind::Input) names.push_back(cell.name);
+                    if (cell.field() == Row::Kind::Input) names.push_back(cell.name);
     });
     return names;
 }

@@ -65,6 +65,10 @@ struct Cell {
     Kind kind = Kind::Empty;
     QString name = {};
     Bilingual text = {}; // Label cells
+
+    // The field an Input, Result, Plain or Locked cell holds, of the kind a row's field of that name
+    // is; none for labels and empty cells.
+    std::optional<Row::Kind> field() const;
 };
 
 // A grid of cells; lined tables draw a line around every cell. The first label of a row and the
@@ -73,6 +77,10 @@ struct Table {
     QString name;
     std::vector<std::vector<Cell>> rows;
     bool lined = false;
+
+    // What the field in a cell is called: its row's first label, and below the first row the label
+    // heading its column after a comma.
+    QString fieldCaption(std::size_t row, std::size_t column, Language language) const;
 };
 
 // Sections side by side, each a column of elements with its own grid.
@@ -162,6 +170,11 @@ struct Graph {
 // Where the button bar stands when a window has elements below its buttons (a frame or a note at the
 // very bottom); without it the bar stands below all elements. For bars side by side only.
 struct ButtonBarPlace {};
+
+// Visits an element's alternatives with one lambda each: std::visit(Overloaded{...}, element).
+template <typename... F> struct Overloaded : F... { using F::operator()...; };
+// clang 14 does not deduce an aggregate's template arguments by itself.
+template <typename... F> Overloaded(F...) -> Overloaded<F...>;
 
 struct Element : std::variant<Paragraph, Heading, Row, Table, Columns, Frame, Options, ListBox, ComboRow,
                               Hidden, InlineButton, Sketch, Graph, ButtonBarPlace> {

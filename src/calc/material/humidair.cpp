@@ -2,7 +2,6 @@
 
 #include "calc/material/airdensity.h"
 #include "calc/material/water.h"
-#include "core/numbers.h"
 #include "core/steps.h"
 
 #include <QStringList>
@@ -124,8 +123,8 @@ void calculateHumidAir(Form& f) {
     computeHumidAir(f);
     // Both fields are readable and in the bars' ranges now; each move rewrites its field.
     Steps s;
-    s.run([&] { f.setValue("VScroll1", static_cast<int>(num::roundHalfEven(f.number("tgemisch"), 0))); });
-    s.run([&] { f.setValue("VScroll2", static_cast<int>(num::roundHalfEven(f.number("pgemisch"), 0))); });
+    s.run([&] { f.setValue("VScroll1", checked::whole(f.number("tgemisch"))); });
+    s.run([&] { f.setValue("VScroll2", checked::whole(f.number("pgemisch"))); });
     f.setText("tgemisch", t);
     f.setText("pgemisch", p);
     computeHumidAir(f);
