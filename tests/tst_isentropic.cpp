@@ -56,6 +56,8 @@ void tst_Isentropic::compute_data() {
         {"empty power consumption", {"100", "1000", "2000", ""}, "100", "2.129", ""},
         {"unreadable power consumption", {"100", "1000", "2000", "abc"}, "100", "2.129", ""},
         {"tiny power consumption overflows", {"100", "1000", "2000", "1e-320"}, "100", "2.129", ""},
+        // 100 * 2.129 kW / 2E-306 kW is below the largest double; to 2 decimals it overflows.
+        {"efficiency whose rounding overflows", {"100", "1000", "2000", "2e-306"}, "100", "2.129", ""},
     };
     for (const Case& c : cases)
         for (const Setting& setting : settings) {

@@ -143,6 +143,10 @@ void tst_Numbers::rounding() {
     QCOMPARE(rho, 1.188316f);
     QCOMPARE(num::text(rho, english), QStringLiteral("1.188316"));
     QCOMPARE(num::roundHalfEven(79.7574f, 2), 79.76f);
+    // Scaling a value near the largest double by 10^n overflows: a fault, not infinity.
+    QVERIFY_THROWS_EXCEPTION(StepFailure, num::roundHalfEven(1.0646e308, 2));
+    QVERIFY_THROWS_EXCEPTION(StepFailure, num::roundHalfUp(-1.0646e308, 2));
+    QCOMPARE(num::roundHalfEven(1.0646e308, 0), 1.0646e308);
 }
 
 // The fast paths of the number text against C's %.15G / %.7G over values of every magnitude and

@@ -163,7 +163,7 @@ double throughText(double x) {
 
 double roundHalfUp(double x, int decimals) {
     const double factor = scale(decimals);
-    return std::floor(x * factor + 0.5) / factor;
+    return std::floor(checked::finite(x * factor) + 0.5) / factor;
 }
 
 float roundHalfUp(float x, int decimals) {
@@ -173,7 +173,7 @@ float roundHalfUp(float x, int decimals) {
 double roundHalfEven(double x, int decimals) {
     const double factor = scale(decimals);
     // nearbyint rounds ties to even under the default rounding mode, which the program never changes.
-    return std::nearbyint(x * factor) / factor;
+    return std::nearbyint(checked::finite(x * factor)) / factor;
 }
 
 float roundHalfEven(float x, int decimals) {

@@ -32,6 +32,8 @@ double throughText(double x);
 
 // Half-up rounding to n decimals: floor(x * 10^n + 0.5) / 10^n computed in double on the exact
 // value of x, so -2.5 becomes -2. The float overload stores the result back in single precision.
+// Both roundings throw StepFailure where x * 10^n lies beyond double range, as that product
+// overflows.
 double roundHalfUp(double x, int decimals);
 float roundHalfUp(float x, int decimals);
 
