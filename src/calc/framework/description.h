@@ -171,7 +171,8 @@ struct Graph {
 // very bottom); without it the bar stands below all elements. For bars side by side only.
 struct ButtonBarPlace {};
 
-// Visits an element's alternatives with one lambda each: std::visit(Overloaded{...}, element).
+// Visits an element's alternatives with one lambda each:
+// std::visit(Overloaded{...}, static_cast<const Element::variant&>(element)).
 template <typename... F> struct Overloaded : F... { using F::operator()...; };
 // clang 14 does not deduce an aggregate's template arguments by itself.
 template <typename... F> Overloaded(F...) -> Overloaded<F...>;
