@@ -95,9 +95,9 @@ std::optional<BatchRun> runBatch(const CalculatorDescription& calculator,
     // only, as in the window; so does a fault of a change or click handler while a control is set.
     Steps handling;
     handling.run([&] { openForm(calculator, form); });
-    for (const auto& [name, text] : settings) {
+    for (const QPair<QString, QString>& setting : settings) {
         std::optional<QString> failure;
-        handling.run([&] { failure = setControl(calculator, form, name, text); });
+        handling.run([&] { failure = setControl(calculator, form, setting.first, setting.second); });
         if (failure) {
             if (error) *error = *failure;
             return std::nullopt;
