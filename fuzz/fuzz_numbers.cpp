@@ -98,9 +98,20 @@ void checkValue(double x, int decimals, const QLocale& locale) {
     checkText(x, 15, locale);
     if (std::fabs(x) <= FLT_MAX) checkText(static_cast<float>(x), 7, locale);
 
-    // Display roundings and the checked conversions: undefined behaviour is what is looked for.
-    (void)num::roundHalfUp(x, decimals);
-    (void)num::roundHalfEven(x, decimals);
+    // Display roundings and the checked conversions: undefined behaviour is what is looked for, and
+    // a double's rounding faults exactly where the value scaled to its decimals lies beyond range.
+    const bool beyond = !std::isfinite(x * std::pow(10.0, decimals));
+    for (double (*round)(double, int) : {static_cast<double (*)(double, int)>(num::roundHalfUp),
+                                         static_cast<double (*)(double, int)>(num::roundHalfEven)}) {
+        const QString where = QStringLiteral("%1 to %2 decimals").arg(x, 0, 'g', 17).arg(decimals);
+        try {
+            const double rounded = round(x, decimals);
+            if (beyond) fail("a rounding beyond the range of double does not fault", where);
+            if (!std::isfinite(rounded)) fail("a rounding is not finite", where);
+        } catch (const StepFailure&) {
+            if (!beyond) fail("a rounding faults within the range of double", where);
+        }
+    }
     if (std::fabs(x) <= FLT_MAX) {
         (void)num::roundHalfUp(static_cast<float>(x), decimals);
         (void)num::roundHalfEven(static_cast<float>(x), decimals);
