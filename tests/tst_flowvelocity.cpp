@@ -111,7 +111,7 @@ void tst_FlowVelocity::keptVelocityOutlivesTheWindow() {
     CalculatorWindows windows(global);
     QPointer<CalcWindow> w = windows.open(calc::flowVelocity(), Language::English);
     QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    QCOMPARE(w->findChild<QLabel*>("wm")->text(), QStringLiteral("0")); // none computed yet in this run
+    QCOMPARE(shownIn(w, "wm"), QStringLiteral("0")); // none computed yet in this run
     type(w->findChild<QLineEdit*>("vstr"), "100");
     type(w->findChild<QLineEdit*>("drm"), "50");
     QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
@@ -121,10 +121,10 @@ void tst_FlowVelocity::keptVelocityOutlivesTheWindow() {
 
     CalcWindow* again = windows.open(calc::flowVelocity(), Language::English);
     QCOMPARE(again->findChild<QLineEdit*>("vstr")->text(), QString());
-    QCOMPARE(again->findChild<QLabel*>("wm")->text(), QString());
+    QCOMPARE(shownIn(again, "wm"), QString());
     QTest::mouseClick(again->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    QCOMPARE(again->findChild<QLabel*>("wm")->text(), QStringLiteral("14.14711"));
-    QCOMPARE(again->findChild<QLabel*>("aqueraus")->text(), QStringLiteral("0"));
+    QCOMPARE(shownIn(again, "wm"), QStringLiteral("14.14711"));
+    QCOMPARE(shownIn(again, "aqueraus"), QStringLiteral("0"));
 }
 
 void tst_FlowVelocity::windowWithoutLoadStep_data() {
@@ -157,7 +157,7 @@ void tst_FlowVelocity::windowWithoutLoadStep() {
     CalculatorWindows windows(global);
     CalcWindow* w = windows.open(calc::flowVelocity(), s.language);
     QCOMPARE(w->windowTitle(), title);
-    const auto label = [w](const QString& name) { return w->findChild<QLabel*>(name)->text(); };
+    const auto label = [w](const QString& name) { return shownIn(w, name); };
     QCOMPARE(
         (QStringList{label("Label1"), label("Label2"), label("Label4"), label("Label6"), label("Label8")}),
         captions);
@@ -169,8 +169,8 @@ void tst_FlowVelocity::windowWithoutLoadStep() {
 
     // Print computes first and prints the results of the inputs as they stand; typing clears nothing.
     QStringList printed;
-    const auto previous = ui::setPrintHandler(
-        [&](QWidget* window) { printed << label("wm") << window->findChild<QLabel*>("aqueraus")->text(); });
+    const auto previous =
+        ui::setPrintHandler([&](QWidget* window) { printed << label("wm") << shownIn(window, "aqueraus"); });
     type(w->findChild<QLineEdit*>("vstr"), "1000");
     type(w->findChild<QLineEdit*>("drm"), "100");
     QCOMPARE(label("wm"), QString());

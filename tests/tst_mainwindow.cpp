@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "shown.h"
 #include "ui/messages.h"
 
 #include <QAction>
@@ -55,7 +56,7 @@ private:
     }
     QString text(const char* name) const {
         if (auto* edit = main()->findChild<QLineEdit*>(QLatin1String(name))) return edit->text();
-        return control<QLabel>(name)->text();
+        return shownText(control<QLabel>(name));
     }
     void trigger(const char* item) const { control<QAction>(item)->trigger(); }
     void click(const char* name) const { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
@@ -115,7 +116,7 @@ void tst_MainWindow::startUp() {
     QCOMPARE(*s.sprache, kEnglish);
     QCOMPARE(*s.maschine, QString());
     QCOMPARE(text("druckname"), QStringLiteral("1.2  Suction Pressure"));
-    QCOMPARE(control<QPushButton>("Command1")->text(), QStringLiteral("Start Search"));
+    QCOMPARE(shownText(control<QPushButton>("Command1")), QStringLiteral("Start Search"));
     // Captions announce their fields.
     QCOMPARE(control<QLabel>("volumenname")->buddy(), control<QLineEdit>("vol_ein"));
     QCOMPARE(control<QLabel>("druckname")->buddy(), control<QLineEdit>("druck_ein"));
@@ -330,7 +331,7 @@ void tst_MainWindow::newSearchAfterGerman() {
     QCOMPARE(*m_app->state().sprache, kEnglish);
     QCOMPARE(*m_app->state().frequenz, 50);
     QVERIFY(control<QRadioButton>("Option5")->isChecked());
-    QCOMPARE(control<QPushButton>("Command1")->text(), QStringLiteral("Start Search"));
+    QCOMPARE(shownText(control<QPushButton>("Command1")), QStringLiteral("Start Search"));
     QCOMPARE(text("vol_ein"), QStringLiteral("0"));
     QVERIFY(m_app->calculators().window("calc01_d")); // calculator windows stay open
     trigger("getdata");                               // and the hand-over record keeps its content
@@ -385,11 +386,11 @@ void tst_MainWindow::handOverEndToEnd() {
     CalcWindow* w = m_app->calculators().window("calc21_e");
     QVERIFY(w);
     const auto field = [&](const char* name) { return w->findChild<QLineEdit*>(name); };
-    QCOMPARE(w->findChild<QLabel*>("s")->text(), QStringLiteral("0"));
+    QCOMPARE(shownIn(w, "s"), QStringLiteral("0"));
     field("v")->selectAll();
     QTest::keyClicks(field("v"), "100");
     QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    QCOMPARE(w->findChild<QLabel*>("s")->text(), shown);
+    QCOMPARE(shownIn(w, "s"), shown);
 
     trigger("getdata");
     QVERIFY(m_messages.isEmpty());

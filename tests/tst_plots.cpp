@@ -177,7 +177,7 @@ void tst_Plots::suctionCapacityClearedClearsTheCurve() {
     QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     QVERIFY(!plot->data().curve.empty());
     type(w->findChild<QLineEdit*>("p2"), "400");
-    QCOMPARE(w->findChild<QLabel*>("s")->text(), QStringLiteral("0"));
+    QCOMPARE(shownIn(w, "s"), QStringLiteral("0"));
     QVERIFY(plot->data().curve.empty());
     QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     QCOMPARE(plot->data().mark->y(), 400.0);
