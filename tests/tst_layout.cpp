@@ -16,11 +16,14 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextLayout>
 
 #include <map>
 
@@ -52,6 +55,10 @@ private slots:
     void linesShowWhole();
     void sketchesKeepClearOfControls_data();
     void sketchesKeepClearOfControls();
+    void wrappedTextsAsTheyRead_data();
+    void wrappedTextsAsTheyRead();
+    void messageBoxesShowTheirLines_data();
+    void messageBoxesShowTheirLines();
 };
 
 namespace {
@@ -615,6 +622,99 @@ void tst_Layout::sketchesKeepClearOfControls() {
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    QLocale::setDefault(english);
+}
+
+void tst_Layout::wrappedTextsAsTheyRead_data() {
+    addEveryCalculatorWindow();
+}
+
+// A wrapped text leaves no empty line below it, and never breaks between a number and its unit or
+// between an abbreviation and its number ("ca. 50 mm"), at the window's size nor at its smallest.
+void tst_Layout::wrappedTextsAsTheyRead() {
+    QFETCH(const CalculatorDescription*, calculator);
+    QFETCH(Setting, setting);
+    Shown shown = show(calculator, setting);
+    QApplication::processEvents();
+    QStringList faults;
+    // The lines a label's text falls into at a width, and the height they take.
+    const auto linesAt = [](const ui::WrappedLabel* label, int width, double* height) {
+        QTextLayout layout(label->text(), label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QStringList lines;
+        *height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << label->text().mid(line.textStart(), line.textLength()).trimmed();
+            *height += line.height();
+        }
+        layout.endLayout();
+        return lines;
+    };
+    static const QRegularExpression abbreviationAtEnd(QStringLiteral("\\b\\w{1,4}\\.$"));
+    for (ui::WrappedLabel* label : shown.window->findChildren<ui::WrappedLabel*>()) {
+        double height = 0;
+        linesAt(label, label->contentsRect().width(), &height);
+        if (label->height() - height >= label->fontMetrics().lineSpacing())
+            faults << QStringLiteral("%1 leaves %2 pixels below its text")
+                          .arg(label->objectName())
+                          .arg(label->height() - height);
+        // At every width from its narrowest to the window's.
+        for (int width = label->minimumWidth(); width <= label->contentsRect().width();
+             width += label->fontMetrics().averageCharWidth()) {
+            const QStringList lines = linesAt(label, width, &height);
+            for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+                const bool afterNumber = lines[i].back().isDigit() && !lines[i + 1].front().isDigit();
+                const bool beforeNumber =
+                    lines[i].contains(abbreviationAtEnd) && lines[i + 1].front().isDigit();
+                if (afterNumber || beforeNumber)
+                    faults << QStringLiteral("%1 at %2 pixels breaks between \"%3\" and \"%4\"")
+                                  .arg(label->objectName())
+                                  .arg(width)
+                                  .arg(lines[i].right(12), lines[i + 1].left(12));
+            }
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    QLocale::setDefault(english);
+}
+
+void tst_Layout::messageBoxesShowTheirLines_data() {
+    QTest::addColumn<const CalculatorDescription*>("calculator");
+    QTest::addColumn<Setting>("setting");
+    QTest::addColumn<QString>("entry");
+    for (const Setting& setting : settings) {
+        const bool de = setting.language == Language::German;
+        QTest::addRow("conveying, %s", de ? "German" : "English")
+            << calc::find(u"calc28") << setting << "Programminformation";
+        QTest::addRow("economic efficiency, %s", de ? "German" : "English")
+            << calc::find(u"invest") << setting << "ProgramInformation";
+    }
+}
+
+// A message box shows its lines as the message breaks them, none broken again.
+void tst_Layout::messageBoxesShowTheirLines() {
+    QFETCH(const CalculatorDescription*, calculator);
+    QFETCH(Setting, setting);
+    QFETCH(QString, entry);
+    Shown shown = show(calculator, setting);
+    QList<Message> messages;
+    const auto previous = ui::setMessageHandler([&](QWidget*, const Message& m) { messages << m; });
+    shown.window->findChild<QAction*>(entry)->trigger();
+    ui::setMessageHandler(previous);
+    QCOMPARE(messages.size(), 1);
+    const std::unique_ptr<QMessageBox> box = ui::messageBox(shown.window, messages.first());
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    auto* text = box->findChild<QLabel*>("qt_msgbox_label");
+    QCOMPARE(text->text(), messages.first().text);
+    for (const QString& line : messages.first().text.split('\n'))
+        QVERIFY2(text->fontMetrics().horizontalAdvance(line) <= text->contentsRect().width(),
+                 qPrintable(line));
+    box->close();
     QLocale::setDefault(english);
 }
 

@@ -3,6 +3,7 @@
 #include "ui/messages.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,7 @@ private slots:
     void searchShowsFirstMachine();
     void notFoundMessage_data();
     void notFoundMessage();
+    void keyboard();
     void listByKeyboard();
     void languageSwitchKeepsResults();
     void frequencyClears();
@@ -46,6 +48,8 @@ private slots:
     void screenReaderNames_data();
     void screenReaderNames();
     void sizeFollowsLanguage();
+    void columnsStayWithTheMachineType_data();
+    void columnsStayWithTheMachineType();
 
 private:
     MainWindow* main() const { return m_app->mainWindow(); }
@@ -265,6 +269,26 @@ void tst_MainWindow::notFoundMessage() {
     QCOMPARE(m_messages[0].title, QStringLiteral("Info"));
     QVERIFY(m_messages[0].text.startsWith(german ? QStringLiteral("Zu den eingegebenen Werten")
                                                  : QStringLiteral("The Quarvik did not find")));
+    // The focus goes back to the operating point, not to the empty list.
+    QCOMPARE(main()->focusWidget(), control<QLineEdit>("vol_ein"));
+}
+
+// The window opens with the focus in field 1.1; Enter on Start Search searches, Alt and a caption's
+// key moves to its field, F10 opens the first menu.
+void tst_MainWindow::keyboard() {
+    main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main()));
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("vol_ein"));
+    auto* start = control<QPushButton>("Command1");
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key_Return);
+    QCOMPARE(m_messages.size(), 0);
+    QVERIFY(!listed().isEmpty()); // all vacuum pumps: the volume flow is 0
+    QTest::keyClick(start, Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("volzus_ein")); // 2.1  Max. Capacity &Reserve
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QTRY_VERIFY(control<QMenu>("Datei")->isVisible());
+    control<QMenu>("Datei")->close();
 }
 
 void tst_MainWindow::listByKeyboard() {
@@ -516,6 +540,30 @@ void tst_MainWindow::sizeFollowsLanguage() {
     click("Option6");
     click("Option5");
     QCOMPARE(main()->size(), english + QSize(200, 100));
+}
+
+void tst_MainWindow::columnsStayWithTheMachineType_data() {
+    QTest::addColumn<bool>("german");
+    QTest::newRow("English") << false;
+    QTest::newRow("German") << true;
+}
+
+// Changing the machine type, as Get Data does, changes captions but moves no column.
+void tst_MainWindow::columnsStayWithTheMachineType() {
+    QFETCH(bool, german);
+    if (german) click("Option6");
+    QVERIFY(QTest::qWaitForWindowExposed(main()));
+    const auto columns = [this] {
+        QList<int> lefts;
+        for (const char* name : {"druck_ein", "druckeinheit", "Label1", "v", "druckeinheit2", "plot"})
+            lefts << control<QWidget>(name)->mapTo(main(), QPoint()).x();
+        return lefts;
+    };
+    const QList<int> vacuum = columns();
+    const QSize size = main()->size();
+    click("Option2");
+    QCOMPARE(columns(), vacuum);
+    QCOMPARE(main()->size(), size);
 }
 
 QTEST_MAIN(tst_MainWindow)

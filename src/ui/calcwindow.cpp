@@ -70,8 +70,7 @@ QString keptTogether(QString text) {
 QLabel* wrapped(const QString& name, const QString& text, int characterCount, QWidget* parent) {
     auto* l = new ui::WrappedLabel(keptTogether(text), parent);
     if (!name.isEmpty()) l->setObjectName(name);
-    l->setMinimumWidth(characters(l, characterCount));
-    l->setMinimumHeight(l->heightForWidth(l->minimumWidth())); // until it knows its width
+    l->setNarrowestWidth(characters(l, characterCount));
     return l;
 }
 
@@ -770,6 +769,13 @@ void CalcWindow::showEvent(QShowEvent* event) {
     // Wrapped texts know their height once they have their width: the window takes the height its
     // texts need, with no room to spare below a text that is wider than at its narrowest.
     if (std::exchange(m_sized, true) || qobject_cast<QScrollArea*>(m_outer->itemAt(0)->widget())) return;
+    m_outer->activate();
+    for (ui::WrappedLabel* text : findChildren<ui::WrappedLabel*>())
+        text->fitHeight();
+    // The layouts take the heights, from the innermost outwards.
+    const QList<QWidget*> inner = findChildren<QWidget*>();
+    for (auto widget = inner.rbegin(); widget != inner.rend(); ++widget)
+        if ((*widget)->layout()) (*widget)->layout()->activate();
     m_outer->activate();
     resize(sizeHint().boundedTo(ui::screenRoom(this)));
 }

@@ -3,7 +3,6 @@
 #include "ui/screenfit.h"
 
 #include <QLabel>
-#include <QLayout>
 #include <QMessageBox>
 
 namespace ui {
@@ -15,34 +14,22 @@ MessageHandler& handler() {
     return installed;
 }
 
-// Qt wraps the text of a box wider than half the screen anew at that width, which breaks the
-// lines a message breaks itself. This box keeps them where the screen has room.
-class LinesBox : public QMessageBox {
-public:
-    using QMessageBox::QMessageBox;
-
-protected:
-    void showEvent(QShowEvent* event) override {
-        QMessageBox::showEvent(event); // sizes the box, wrapping a wide text
-        auto* text = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        if (!text || !text->wordWrap()) return;
-        text->setWordWrap(false);
-        layout()->activate();
-        const QSize need = layout()->totalMinimumSize();
-        if (need.width() <= screenRoom(this).width())
-            setFixedSize(need);
-        else
-            text->setWordWrap(true); // wider than the screen: wrapped it must be
-    }
-};
-
 } // namespace
 
 std::unique_ptr<QMessageBox> messageBox(QWidget* parent, const Message& message) {
-    auto box = std::make_unique<LinesBox>(parent);
+    auto box = std::make_unique<QMessageBox>(parent);
     box->setWindowTitle(message.title);
     box->setTextFormat(Qt::PlainText); // "<Rechnen>" in a text is no tag
     box->setText(message.text);
+    // A box wider than half the screen has its text wrapped anew at that width, which would break
+    // the lines the message breaks itself: its text is as wide as its longest line, where the
+    // screen has room for it.
+    if (auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        int longest = 0;
+        for (const QString& line : message.text.split(QLatin1Char('\n')))
+            longest = std::max(longest, text->fontMetrics().horizontalAdvance(line));
+        text->setMinimumWidth(std::min(longest, screenRoom(box.get()).width() * 3 / 4));
+    }
     box->setStandardButtons(QMessageBox::Ok);
     switch (message.icon) {
     case Message::Icon::Information:

@@ -151,10 +151,31 @@ WrappedLabel::WrappedLabel(const QString& text, QWidget* parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+int WrappedLabel::heightAt(int width) const {
+    // As the label lays its text out; its own heightForWidth would not go below its minimum height.
+    const QMargins margins = contentsMargins();
+    const QRect room(0, 0, std::max(1, width - margins.left() - margins.right()), 1 << 20);
+    return fontMetrics().boundingRect(room, Qt::TextWordWrap, text()).height() + margins.top() +
+           margins.bottom();
+}
+
+void WrappedLabel::setNarrowestWidth(int width) {
+    setMinimumWidth(width);
+    setMinimumHeight(heightAt(width)); // until it knows its width
+}
+
+void WrappedLabel::fitHeight() {
+    const int height = heightAt(width());
+    if (height != minimumHeight()) setMinimumHeight(height);
+}
+
+QSize WrappedLabel::sizeHint() const {
+    return {QLabel::sizeHint().width(), minimumHeight()};
+}
+
 void WrappedLabel::resizeEvent(QResizeEvent* event) {
     QLabel::resizeEvent(event);
-    const int height = heightForWidth(width());
-    if (height != minimumHeight()) setMinimumHeight(height);
+    fitHeight();
 }
 
 void LinedGrid::paintEvent(QPaintEvent*) {

@@ -71,8 +71,19 @@ class WrappedLabel : public QLabel {
 public:
     WrappedLabel(const QString& text, QWidget* parent);
 
+    // The narrowest width the text may get; the height it needs there stands until the label has
+    // its width.
+    void setNarrowestWidth(int width);
+    // Takes the height its text needs at its present width as its minimum height.
+    void fitHeight();
+    // As wide as a label would be, as high as the text needs at its present width.
+    QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int heightAt(int width) const;
 };
 
 // A grid whose cells are lined: a line between neighbouring rows and columns and around all. Its
