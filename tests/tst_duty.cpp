@@ -131,6 +131,10 @@ void tst_Duty::curveIsTheEvaluationsInterpolation() {
                 QCOMPARE(num::throughText(c.line(i).at(p)), evaluated);
                 QCOMPARE(c.flowAt(p), evaluated);
             }
+        // At and beyond the points.
+        for (int i = 0; i < c.points(); ++i)
+            for (const double p : {c.pressure(i), c.pressure(i) - 0.01, c.pressure(i) + 0.01})
+                QCOMPARE(c.flowAt(p), selection::interpolatedFlow(vacuum, r.p, r.v, p));
         QCOMPARE(c.limit(), r.p[r.points - 1]);
     }
 }

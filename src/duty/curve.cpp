@@ -2,7 +2,7 @@
 
 #include "catalogue/curves.h"
 #include "core/globalstate.h"
-#include "selection/evaluation.h"
+#include "core/numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +39,20 @@ Curve::Curve(Kind kind, int points, const std::array<double, 10>& pressures,
 }
 
 double Curve::flowAt(double p) const {
-    return selection::interpolatedFlow(m_kind == Kind::VacuumPump, m_p, m_v, p);
+    // The segment whose line the evaluation's last hit leaves in place, interpolated once.
+    const int last = m_points - 1;
+    if (m_kind == Kind::VacuumPump) {
+        if (p < limit() || (m_points > 2 && p > first())) return 0;
+        int i = 0;
+        while (i + 1 < last && p <= m_p[i + 1])
+            ++i;
+        return num::throughText(line(i).at(p));
+    }
+    if (p > limit() || (m_points > 2 && p < first())) return 0;
+    int i = 0;
+    while (i + 1 < last && p >= m_p[i + 1])
+        ++i;
+    return num::throughText(line(i).at(p));
 }
 
 Curve::Line Curve::line(int i) const {

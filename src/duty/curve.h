@@ -38,7 +38,7 @@ public:
     double nameplate() const { return m_v[0]; } // m3/h: the volume flow at the first point
 
     // The volume flow at p mbar, m3/h: exactly the number the operating-point evaluation
-    // interpolates before it rounds (0 beyond the last point).
+    // (selection::interpolatedFlow) interpolates before it rounds, 0 beyond the curve.
     double flowAt(double p) const;
 
     // The straight line between points i and i + 1 (from 0), as the evaluation interpolates it:
