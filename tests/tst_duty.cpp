@@ -101,6 +101,7 @@ class tst_Duty : public QObject {
     Q_OBJECT
 private slots:
     void curveIsTheEvaluationsInterpolation();
+    void pumpThroughputRisesWithPressure();
     void closedFormAgainstQuadrature();
     void constantCurvesGiveTheCalculatorsTimes_data();
     void constantCurvesGiveTheCalculatorsTimes();
@@ -137,6 +138,25 @@ void tst_Duty::curveIsTheEvaluationsInterpolation() {
                 QCOMPARE(c.flowAt(p), selection::interpolatedFlow(vacuum, r.p, r.v, p));
         QCOMPARE(c.limit(), r.p[r.points - 1]);
     }
+}
+
+void tst_Duty::pumpThroughputRisesWithPressure() {
+    // The equilibrium pressure and the pipe's continuity rest on it: on every vacuum pump curve
+    // the throughput S(p) p rises with p (its slope a + 2 b p is positive at both ends of each
+    // segment, so along all of it), and the inlet pressure of a throughput inverts it.
+    for (const int frequency : {50, 60})
+        for (const QString& name : catalogue::designations(kVacuumPump)) {
+            const Curve c = catalogueCurve(kVacuumPump, frequency, name);
+            for (int i = 0; i + 1 < c.points(); ++i) {
+                const Curve::Line l = c.line(i);
+                const double b = l.rise / l.run;
+                const double a = l.anchorFlow - l.anchorPressure * b;
+                for (const double p : {c.pressure(i), c.pressure(i + 1)})
+                    QVERIFY2(a + 2 * b * p > 0, qPrintable(name));
+                const double p = (c.pressure(i) + 3 * c.pressure(i + 1)) / 4;
+                QVERIFY(relative(c.inletPressure(l.at(p) / 3.6 * p), p) < 1e-13);
+            }
+        }
 }
 
 void tst_Duty::closedFormAgainstQuadrature() {
