@@ -360,6 +360,8 @@ void tst_Cli::dutyBadArguments_data() {
         << pumpdown + QStringList{"--pipe-length", "5"} << "--pipe-diameter";
     QTest::newRow("pipe of no length")
         << pumpdown + QStringList{"--pipe-length", "0", "--pipe-diameter", "50"} << "--pipe-length";
+    QTest::newRow("pipe below 1 mm") << pumpdown + QStringList{"--pipe-length", "1", "--pipe-diameter", "0.5"}
+                                     << "--pipe-diameter";
     QTest::newRow("negative leak") << pumpdown + QStringList{"--leak", "-1"} << "--leak";
     QTest::newRow("type does not apply") << pumpdown + QStringList{"--type", "vacuum"} << "--type";
     QTest::newRow("charge without end") << QStringList{"charge", "--volume", "100"} << "--to";

@@ -17,6 +17,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -393,8 +394,10 @@ QString argumentOf(duty::Field field) {
     return {};
 }
 
-// A time as the evacuation time calculator shows one: seven digits, three decimals from 1 s.
+// A time as the evacuation time calculator shows one: seven digits, three decimals from 1 s;
+// beyond single-precision range as a double.
 QString timeText(double t, const QLocale& locale) {
+    if (!(t <= std::numeric_limits<float>::max())) return num::text(t, locale);
     float shown = static_cast<float>(t);
     if (shown >= 1) shown = num::roundHalfUp(shown, 3);
     return num::text(shown, locale);

@@ -380,22 +380,30 @@ std::vector<CurvePoint> loadingCurve(const Curve& c, const Loading& d, int point
     return curve;
 }
 
-std::vector<CurvePoint> constantSpeedPumpDownCurve(const Curve& c, const Evacuation& d, int points) {
-    requireEvacuation(c, d);
+namespace {
+
+// The constant-speed comparison: the calculator's formula, one segment from the start to each
+// pressure at the nameplate speed.
+template <typename Duty, typename Segment>
+std::vector<CurvePoint> constantSpeedCurve(const Curve& c, const Duty& d, int points, bool logarithmic,
+                                           Segment segment) {
     if (!(c.nameplate() > 0) || d.end == d.start) return {};
     std::vector<CurvePoint> curve;
-    for (const double p : grid(d.start, d.end, points, true))
-        curve.push_back({evacuationSegment(d.volume, c.nameplate(), c.nameplate(), d.start, p), p});
+    for (const double p : grid(d.start, d.end, points, logarithmic))
+        curve.push_back({segment(d.volume, c.nameplate(), c.nameplate(), d.start, p), p});
     return curve;
+}
+
+} // namespace
+
+std::vector<CurvePoint> constantSpeedPumpDownCurve(const Curve& c, const Evacuation& d, int points) {
+    requireEvacuation(c, d);
+    return constantSpeedCurve(c, d, points, true, evacuationSegment);
 }
 
 std::vector<CurvePoint> constantSpeedLoadingCurve(const Curve& c, const Loading& d, int points) {
     requireLoading(c, d);
-    if (!(c.nameplate() > 0) || d.end == d.start) return {};
-    std::vector<CurvePoint> curve;
-    for (const double p : grid(d.start, d.end, points, false))
-        curve.push_back({loadingSegment(d.volume, c.nameplate(), c.nameplate(), d.start, p), p});
-    return curve;
+    return constantSpeedCurve(c, d, points, false, loadingSegment);
 }
 
 namespace {
@@ -408,6 +416,12 @@ QString shown(double x, const QLocale& locale) {
 const QString& typeCode(bool vacuum) {
     return vacuum ? kVacuumPump : kCompressor;
 }
+
+// The largest inputs the search takes: beyond them no vessel or pipe is built, and the times would
+// run out of the range of numbers.
+constexpr double kLargestVolume = 1e9;                        // l
+constexpr double kLongestPipe = 10000;                        // m
+constexpr std::pair<double, double> kPipeDiameters{1, 10000}; // mm
 
 std::optional<Problem> problem(Field field, QString en, QString de) {
     return Problem{field, std::move(en), std::move(de)};
@@ -441,9 +455,13 @@ std::optional<Problem> check(const Query& q, const QLocale& locale) {
     const QString limit = shown(first, locale);
 
     const double volume = q.vacuum ? q.evacuation.volume : q.loading.volume;
-    if (!(volume > 0) || !finite(volume))
-        return problem(Field::Volume, QStringLiteral("The vessel volume must be a number above 0 l."),
-                       QStringLiteral("Das Behältervolumen muss eine Zahl über 0 l sein."));
+    // Up to a million cubic metres: every time stays a finite number.
+    if (!(volume > 0) || !(volume <= kLargestVolume))
+        return problem(Field::Volume,
+                       QStringLiteral("The vessel volume must be a number above 0 and at most %1 l.")
+                           .arg(shown(kLargestVolume, locale)),
+                       QStringLiteral("Das Behältervolumen muss eine Zahl über 0 und höchstens %1 l sein.")
+                           .arg(shown(kLargestVolume, locale)));
     if (q.vacuum) {
         const Evacuation& e = q.evacuation;
         if (!(e.start > 0) || !(e.start <= first))
@@ -492,13 +510,19 @@ std::optional<Problem> check(const Query& q, const QLocale& locale) {
                        QStringLiteral("Die maximale Unterschreitung muss eine Zahl nicht unter 0 % sein."));
     if (q.vacuum && q.evacuation.pipe) {
         const PipeSize& pipe = *q.evacuation.pipe;
-        if (!(pipe.length > 0) || !finite(pipe.length))
-            return problem(Field::PipeLength, QStringLiteral("The pipe length must be a number above 0 m."),
-                           QStringLiteral("Die Rohrlänge muss eine Zahl über 0 m sein."));
-        if (!(pipe.diameter > 0) || !finite(pipe.diameter))
-            return problem(Field::PipeDiameter,
-                           QStringLiteral("The pipe diameter must be a number above 0 mm."),
-                           QStringLiteral("Der Rohrdurchmesser muss eine Zahl über 0 mm sein."));
+        if (!(pipe.length > 0) || !(pipe.length <= kLongestPipe))
+            return problem(Field::PipeLength,
+                           QStringLiteral("The pipe length must be a number above 0 and at most %1 m.")
+                               .arg(shown(kLongestPipe, locale)),
+                           QStringLiteral("Die Rohrlänge muss eine Zahl über 0 und höchstens %1 m sein.")
+                               .arg(shown(kLongestPipe, locale)));
+        if (!(pipe.diameter >= kPipeDiameters.first) || !(pipe.diameter <= kPipeDiameters.second))
+            return problem(
+                Field::PipeDiameter,
+                QStringLiteral("The pipe diameter must be a number from %1 to %2 mm.")
+                    .arg(shown(kPipeDiameters.first, locale), shown(kPipeDiameters.second, locale)),
+                QStringLiteral("Der Rohrdurchmesser muss eine Zahl von %1 bis %2 mm sein.")
+                    .arg(shown(kPipeDiameters.first, locale), shown(kPipeDiameters.second, locale)));
     }
     if (q.vacuum && (!(q.evacuation.leak >= 0) || !finite(q.evacuation.leak)))
         return problem(Field::Leak, QStringLiteral("The leak rate must be a number not below 0 mbar·l/s."),

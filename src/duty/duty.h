@@ -36,7 +36,7 @@ struct Evacuation {
 // to `end`; the compressor draws in ambient air.
 struct Loading {
     double volume = 0; // l, above 0
-    double start = 0;  // mbar (g), at least the curve's first point (0)
+    double start = 0;  // mbar (g)
     double end = 0;    // mbar (g), at least `start`
 };
 
@@ -48,8 +48,8 @@ enum class Reason {
     BelowUltimatePressure,    // end below the ultimate pressure (pressure)
     AtUltimatePressure,       // end at the ultimate pressure, where nothing is pumped (pressure)
     AtOrBelowEquilibrium,     // end at or below the pressure the leak holds (pressure)
-    LeakExceedsThroughput,    // the leak (throughput) is at least the throughput at the curve's
-                              // first point (pressure, secondThroughput)
+    LeakExceedsThroughput,    // the leak is at least the throughput at the curve's first point
+                              // (pressure, reasonThroughput, reasonPumpThroughput)
     AboveMaximumOverpressure, // end above the compressor's maximum overpressure (pressure)
     AtMaximumOverpressure,    // end at the maximum overpressure, where nothing is delivered (pressure)
 };
