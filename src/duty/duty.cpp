@@ -69,27 +69,27 @@ double flowOn(const Curve& c, int i, double p) {
     return c.line(i).at(p);
 }
 
-// Evacuation along the curve alone from `top` down to `bottom` (limit <= bottom <= top <= first;
-// S(bottom) > 0), segment by segment.
-double evacuationAlongCurve(const Curve& c, double volume, double top, double bottom) {
+// The time along the curve alone from `from` to `to`, both on the curve and `from` the nearer to its
+// first point (the volume flow at `to` above 0), segment by segment: each part of a segment from its
+// end nearer the first point (a) to its other end (b), as segment(volume, flow at a, flow at b, a, b).
+template <typename Segment>
+double alongCurve(const Curve& c, double volume, double from, double to, Segment segment) {
+    const bool vacuum = c.kind() == Curve::Kind::VacuumPump; // pressures fall along the curve
     double t = 0;
     for (int i = 0; i + 1 < c.points(); ++i) {
-        const double hi = std::min(top, c.pressure(i));
-        const double lo = std::max(bottom, c.pressure(i + 1));
-        if (hi > lo) t += evacuationSegment(volume, flowOn(c, i, hi), flowOn(c, i, lo), hi, lo);
+        const double a = vacuum ? std::min(from, c.pressure(i)) : std::max(from, c.pressure(i));
+        const double b = vacuum ? std::max(to, c.pressure(i + 1)) : std::min(to, c.pressure(i + 1));
+        if (vacuum ? a > b : b > a) t += segment(volume, flowOn(c, i, a), flowOn(c, i, b), a, b);
     }
     return t;
 }
 
-// Loading along the curve from `low` up to `high` (first <= low <= high <= limit; Q(high) > 0).
+double evacuationAlongCurve(const Curve& c, double volume, double top, double bottom) {
+    return alongCurve(c, volume, top, bottom, evacuationSegment);
+}
+
 double loadingAlongCurve(const Curve& c, double volume, double low, double high) {
-    double t = 0;
-    for (int i = 0; i + 1 < c.points(); ++i) {
-        const double lo = std::max(low, c.pressure(i));
-        const double hi = std::min(high, c.pressure(i + 1));
-        if (hi > lo) t += loadingSegment(volume, flowOn(c, i, lo), flowOn(c, i, hi), lo, hi);
-    }
-    return t;
+    return alongCurve(c, volume, low, high, loadingSegment);
 }
 
 // The pump behind its pipe: the throughput G (mbar l/s) it takes from the vessel at the vessel
