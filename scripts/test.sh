@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ ccache qt6-base-dev libgl-dev libbenchmark-dev
+packages=(cmake ninja-build g++ ccache qt6-base-dev libgl-dev libbenchmark-dev libboost-dev
           cups cups-client printer-driver-cups-pdf clang-14 libclang-rt-14-dev llvm-14
           dpkg-dev file desktop-file-utils)
 missing=()
