@@ -15,8 +15,9 @@ namespace duty {
 namespace {
 
 // Knudsen's conductance of a long round pipe for air at 20 degrees C, in l/s with d and l in cm
-// and the mean pressure in mbar, as "Fundamentals of Vacuum Technology" (W. Umrath, ed., 2016
-// edition), section 1.5.3, equation 1.26, p. 16, gives it:
+// and the mean pressure in mbar (M. Knudsen, Ann. Phys. 28 (1909) 75-130, in the form S. Dushman
+// and J. M. Lafferty, Scientific Foundations of Vacuum Technique, 2nd ed., Wiley 1962, ch. 2, give
+// for the transition range), with the constants of air at 20 degrees C:
 //     C = 135 d^4 / l * pm + 12.1 d^3 / l * (1 + 192 d pm) / (1 + 237 d pm).
 // 135 is Poiseuille's pi / (128 eta) for air (eta = 1.82e-5 Pa s), 12.1 the molecular
 // conductance (pi / 12) * mean speed for air; Z tends to 1 in molecular flow and to
