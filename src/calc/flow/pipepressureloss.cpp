@@ -1,10 +1,13 @@
 #include "calc/flow/pipepressureloss.h"
 
+#include "calc/framework/refusal.h"
 #include "calc/material/airdensity.h"
 #include "core/numbers.h"
 #include "core/steps.h"
 
 #include <QStringList>
+
+#include <array>
 
 namespace calc {
 
@@ -100,15 +103,20 @@ Message pipeWarningMessage(PipeWarning warning, Language language) {
 void computePipePressureLoss(Form& f) {
     // Unreadable inputs count as 0.
     Steps s;
-    float d = 0;
-    float length = 0;
-    float p1 = 0;
-    float v1 = 0;
-    s.run([&] { d = f.single("Text1"); });
-    s.run([&] { length = f.single("Text2"); });
-    s.run([&] { p1 = f.single("Text3"); });
-    s.run([&] { v1 = f.single("Text4"); });
-    const PipeFlow r = pipeFlow(d, length, p1, v1);
+    const std::array<QString, 4> fields{"Text1", "Text2", "Text3", "Text4"};
+    std::array<float, 4> in{}; // diameter, length, pressure, volume flow
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        s.run([&] { in[i] = f.single(fields[i]); });
+    // A pipe of negative size, an absolute pressure below 0 or a flow against the entry has no
+    // figures here: the window names those fields and shows 0 throughout.
+    QStringList negative;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (in[i] < 0) negative.append(fields[i]);
+    PipeFlow r;
+    if (negative.isEmpty())
+        r = pipeFlow(in[0], in[1], in[2], in[3]);
+    else
+        f.showMessage(refusal(kWarningStyle, pipePressureLoss(), f.language(), kEnterNotNegative, negative));
 
     for (const PipeWarning warning : r.warnings)
         f.showMessage(pipeWarningMessage(warning, f.language()));

@@ -63,7 +63,8 @@ PipeFlow pipeFlow(float d, float length, float p1, float v1);
 Message pipeWarningMessage(PipeWarning warning, Language language);
 
 // The computation on the window's fields Text1 to Text4: shows the warnings, then writes the
-// results and the overview of entry and exit.
+// results and the overview of entry and exit. A negative input is named in a message instead, and
+// every result shows 0.
 void computePipePressureLoss(Form& form);
 
 const CalculatorDescription& pipePressureLoss();
