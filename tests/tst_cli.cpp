@@ -139,6 +139,11 @@ void tst_Cli::help() {
           "charge",        "--volume",        "--from", "--to",       "--time", "--machine",
           "--pipe-length", "--pipe-diameter", "--leak", "Exit status"})
         QVERIFY2(r.out.contains(QLatin1String(option)), option);
+    for (const char* version : {"--version", "-v"}) {
+        const Run v = run({version});
+        QCOMPARE(v.status, 0);
+        QCOMPARE(v.out, QStringLiteral("quarvik-cli 3.2\n"));
+    }
 }
 
 void tst_Cli::badArguments_data() {
