@@ -42,7 +42,7 @@ grep -qx 'Exec=quarvik' "$unpacked/usr/share/applications/$id.desktop" || fail "
 appstreamcli validate-tree --no-net "$unpacked"
 
 LC_ALL=C.UTF-8 "$unpacked/usr/bin/quarvik-cli" calc calc01 | grep -q 'rho  *1.188316' || fail "quarvik-cli does not compute"
-[ "$(QT_QPA_PLATFORM=offscreen "$unpacked/usr/bin/quarvik" --version)" = "quarvik ${version%-*}" ] \
+[ "$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$unpacked/usr/bin/quarvik" --version)" = "quarvik ${version%-*}" ] \
     || fail "quarvik --version does not tell ${version%-*}"
 # The program starts and keeps running until it is ended.
 status=0
