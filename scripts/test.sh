@@ -41,5 +41,6 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure
 # and lintian --pedantic, where an error or warning fails.
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARVIK_TESTS=OFF -DQUARVIK_BENCH=OFF
 cmake --build build/release
+rm -f build/release/quarvik_*.deb # a package of an earlier version would be checked too
 (cd build/release && cpack)
 bash scripts/check-package.sh build/release
