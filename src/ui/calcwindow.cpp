@@ -535,6 +535,7 @@ QWidget* CalcWindow::buildSketch(const Sketch& sketch, QWidget* parent) {
 QWidget* CalcWindow::buildGraph(const Graph& graph, QWidget* parent) {
     auto* plot = new PlotWidget(parent);
     plot->setObjectName(graph.name);
+    plot->setLanguage(m_language);
     m_graphs.emplace_back(&graph, plot);
     return plot;
 }
