@@ -53,7 +53,7 @@ MainWindow::MainWindow(GlobalState& state, CalculatorWindows& calculators, std::
     , m_calculators(calculators)
     , m_newSearch(std::move(newSearch)) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Kestrava Quarvik 3.2"));
+    setWindowTitle(ui::kProgramName);
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     buildMenus();
