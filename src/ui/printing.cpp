@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace ui {
 
@@ -201,6 +202,52 @@ QString pdfFileName(const QString& title, QDate date) {
 
 namespace {
 
+// Each page's runs of list entries below the window: the first page's start at `below`, the
+// others' below the header. Nothing when not one entry fits a page.
+using Pages = std::vector<std::vector<Continuation>>;
+std::optional<Pages> planPages(const std::vector<PrintedList>& lists, double scale, double headerHeight,
+                               double below, double pageHeight) {
+    Pages pages(1);
+    double top = below;
+    for (const PrintedList& list : lists) {
+        const int count = list.list->count();
+        const double row = list.row * scale;
+        const int above = (list.caption.isEmpty() ? 0 : 1) + list.heads; // caption and heads of each run
+        top += row;
+        for (int from = list.shown; from < count;) {
+            const int room = static_cast<int>(std::floor((pageHeight - top) / row)) - above;
+            // A run below the window holds a few entries at least, or it starts on the next page.
+            const bool freshPage = top <= headerHeight;
+            if (room < (freshPage ? 1 : std::min(kFewestEntries, count - from))) {
+                if (freshPage) return std::nullopt;
+                pages.emplace_back();
+                top = headerHeight;
+                continue;
+            }
+            const int to = std::min(count, from + room);
+            pages.back().push_back({&list, from, to, top});
+            top += (above + to - from) * row;
+            from = to;
+        }
+    }
+    return pages;
+}
+
+// The header line: `left` at the left, shortened where it would reach `right` at the right, and a
+// rule below.
+void drawHeader(QPainter& painter, const QFont& font, double width, const QString& left,
+                const QString& right) {
+    const QFontMetricsF metrics(font, painter.device());
+    painter.setFont(font);
+    const QRectF line(0, 0, width, metrics.height());
+    const double rightWidth = metrics.horizontalAdvance(right) + metrics.height();
+    painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, right);
+    painter.drawText(line.adjusted(0, 0, -rightWidth, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     metrics.elidedText(left, Qt::ElideRight, line.width() - rightWidth));
+    painter.setPen(QPen(painter.pen().color(), painter.device()->logicalDpiY() / 144.0)); // half a point
+    painter.drawLine(QPointF(0, metrics.height() * 1.3), QPointF(width, metrics.height() * 1.3));
+}
+
 bool printOn(QWidget* window, Language language, QPrinter& device) {
     QWidget* root = contentsOf(window);
     const PrintPose pose(window);
@@ -208,10 +255,8 @@ bool printOn(QWidget* window, Language language, QPrinter& device) {
     // The page in the screen's pixels: a picture replays its texts' fonts at the resolution of the
     // device it is played on, so the printer takes the screen's. Text and lines stay vectors, so
     // nothing is lost by it.
-    device.setResolution(root->logicalDpiX());
-    const int dpi = device.logicalDpiX();
-    const double natural =
-        dpi / static_cast<double>(root->logicalDpiX()); // device pixels per pixel on screen
+    const int dpi = root->logicalDpiX();
+    device.setResolution(dpi);
 
     device.setPageMargins(kMargins, QPageLayout::Millimeter);
     QFont headerFont = QApplication::font();
@@ -223,15 +268,16 @@ bool printOn(QWidget* window, Language language, QPrinter& device) {
     // that shows the window larger.
     const auto fit = [&] {
         const QRect page = device.pageLayout().paintRectPixels(dpi);
-        return std::min({natural, page.width() / static_cast<double>(area.width()),
+        return std::min({1.0, page.width() / static_cast<double>(area.width()),
                          (page.height() - headerHeight) / area.height()});
     };
     device.setPageOrientation(QPageLayout::Portrait);
     const double portrait = fit();
     device.setPageOrientation(QPageLayout::Landscape);
     const double landscape = fit();
-    if (!(landscape > portrait * 1.02)) device.setPageOrientation(QPageLayout::Portrait);
-    const double scale = std::max(portrait, landscape);
+    const bool across = landscape > portrait * 1.02;
+    if (!across) device.setPageOrientation(QPageLayout::Portrait);
+    const double scale = across ? landscape : portrait;
     if (!(scale > 0)) return false;
     const QRect page = device.pageLayout().paintRectPixels(dpi);
     const QTransform toPage =
@@ -239,29 +285,9 @@ bool printOn(QWidget* window, Language language, QPrinter& device) {
 
     // The entries the lists' boxes do not show, below the window and on further pages.
     const std::vector<PrintedList> lists = printedLists(root);
-    std::vector<std::vector<Continuation>> pages(1);
-    double top = headerHeight + area.height() * scale;
-    for (const PrintedList& list : lists) {
-        const int count = list.list->count();
-        const double row = list.row * scale;
-        const int above = (list.caption.isEmpty() ? 0 : 1) + list.heads; // caption and heads of each run
-        top += row;
-        for (int from = list.shown; from < count;) {
-            const int room = static_cast<int>(std::floor((page.height() - top) / row)) - above;
-            // A run below the window holds a few entries at least, or it starts on the next page.
-            const bool freshPage = top <= headerHeight;
-            if (room < (freshPage ? 1 : std::min(kFewestEntries, count - from))) {
-                if (freshPage) return false; // not one entry fits a page
-                pages.emplace_back();
-                top = headerHeight;
-                continue;
-            }
-            const int to = std::min(count, from + room);
-            pages.back().push_back({&list, from, to, top});
-            top += (above + to - from) * row;
-            from = to;
-        }
-    }
+    const std::optional<Pages> pages =
+        planPages(lists, scale, headerHeight, headerHeight + area.height() * scale, page.height());
+    if (!pages) return false;
 
     // The widgets, each without its children, which follow it: what is left out is not drawn. Qt
     // renders a widget onto a printer as an image; recorded as a picture, its text and lines stay
@@ -277,33 +303,22 @@ bool printOn(QWidget* window, Language language, QPrinter& device) {
     const auto [headerLeft, when] = printHeader(window, language, QDateTime::currentDateTime());
     QPainter painter;
     if (!painter.begin(&device)) return false;
-    const double relative = scale / natural;
     const auto drawRow = [&](const PrintedList& list, const QString& text, double x, double rowTop) {
-        const QFont font = printedFont(list.list->font(), relative);
+        const QFont font = printedFont(list.list->font(), scale);
         const QFontMetricsF metrics(font, &device);
         painter.setFont(font);
         painter.drawText(QPointF(x, rowTop + (list.row * scale - metrics.height()) / 2 + metrics.ascent()),
                          text);
     };
-    for (std::size_t number = 0; number < pages.size(); ++number) {
+    for (std::size_t number = 0; number < pages->size(); ++number) {
         if (number > 0 && !device.newPage()) return false;
-        painter.setPen(window->palette().color(QPalette::WindowText));
-        painter.setFont(headerFont);
-        const QRectF line(0, 0, page.width(), headerMetrics.height());
         QString right = when;
-        if (pages.size() > 1)
+        if (pages->size() > 1)
             right += QStringLiteral("    ") +
                      (language == Language::German ? QStringLiteral("Seite ") : QStringLiteral("Page ")) +
-                     QString::number(number + 1) + QStringLiteral(" / ") + QString::number(pages.size());
-        const double rightWidth = headerMetrics.horizontalAdvance(right);
-        painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, right);
-        painter.drawText(line.adjusted(0, 0, -rightWidth - headerMetrics.height(), 0),
-                         Qt::AlignLeft | Qt::AlignVCenter,
-                         headerMetrics.elidedText(headerLeft, Qt::ElideRight,
-                                                  line.width() - rightWidth - headerMetrics.height()));
-        painter.setPen(QPen(painter.pen().color(), dpi / 144.0));
-        painter.drawLine(QPointF(0, headerMetrics.height() * 1.3),
-                         QPointF(page.width(), headerMetrics.height() * 1.3));
+                     QString::number(number + 1) + QStringLiteral(" / ") + QString::number(pages->size());
+        painter.setPen(window->palette().color(QPalette::WindowText));
+        drawHeader(painter, headerFont, page.width(), headerLeft, right);
 
         if (number == 0) {
             painter.save();
@@ -322,7 +337,7 @@ bool printOn(QWidget* window, Language language, QPrinter& device) {
                 painter.restore();
             }
         }
-        for (const Continuation& run : pages[number]) {
+        for (const Continuation& run : (*pages)[number]) {
             const PrintedList& list = *run.list;
             const double x = toPage.map(list.box.topLeft()).x() + list.indent * scale;
             const double row = list.row * scale;
