@@ -10,32 +10,18 @@ bool PlotData::hasCurve() const {
     return std::any_of(curves.begin(), curves.end(), [](const PlotCurve& c) { return !c.points.empty(); });
 }
 
-std::vector<double> PlotData::xValues() const {
-    std::vector<double> values;
-    for (const PlotCurve& curve : curves)
-        for (const QPointF& point : curve.points)
-            values.push_back(point.x());
-    for (const PlotMark& mark : marks)
-        values.push_back(mark.at.x());
-    if (bar) values.push_back(bar->x);
-    return values;
-}
-
-std::vector<double> PlotData::yValues() const {
-    std::vector<double> values;
-    for (const PlotCurve& curve : curves)
-        for (const QPointF& point : curve.points)
-            values.push_back(point.y());
-    for (const PlotMark& mark : marks)
-        values.push_back(mark.at.y());
-    if (bar) {
-        values.push_back(bar->low);
-        values.push_back(bar->high);
-    }
-    return values;
-}
-
 namespace {
+
+// One coordinate of every curve point and mark.
+std::vector<double> coordinates(const PlotData& plot, qreal (QPointF::*coordinate)() const) {
+    std::vector<double> values;
+    for (const PlotCurve& curve : plot.curves)
+        for (const QPointF& point : curve.points)
+            values.push_back((point.*coordinate)());
+    for (const PlotMark& mark : plot.marks)
+        values.push_back((mark.at.*coordinate)());
+    return values;
+}
 
 // Sentences, each ending in one full stop.
 QString finished(QStringList sentences) {
@@ -46,6 +32,18 @@ QString finished(QStringList sentences) {
 }
 
 } // namespace
+
+std::vector<double> PlotData::xValues() const {
+    std::vector<double> values = coordinates(*this, &QPointF::x);
+    if (bar) values.push_back(bar->x);
+    return values;
+}
+
+std::vector<double> PlotData::yValues() const {
+    std::vector<double> values = coordinates(*this, &QPointF::y);
+    if (bar) values.insert(values.end(), {bar->low, bar->high});
+    return values;
+}
 
 QString describe(const PlotData& plot, bool german, const QLocale& locale) {
     // Seven significant digits: every value a window shows or a catalogue holds, in full.
