@@ -491,6 +491,7 @@ QWidget* CalcWindow::buildList(const ListBox& list, QWidget* parent) {
     box->setObjectName(list.name);
     box->setAccessibleName(list.caption.in(m_language));
     if (list.fixedPitch) box->setFont(fixedPitchFont());
+    ui::setHeadLines(box, list.headLines);
     if (list.characters > 0)
         box->setMinimumWidth(
             box->fontMetrics().horizontalAdvance(QString(list.characters, QLatin1Char('0'))) +
@@ -535,6 +536,7 @@ QWidget* CalcWindow::buildSketch(const Sketch& sketch, QWidget* parent) {
 QWidget* CalcWindow::buildGraph(const Graph& graph, QWidget* parent) {
     auto* plot = new PlotWidget(parent);
     plot->setObjectName(graph.name);
+    plot->setLanguage(m_language);
     m_graphs.emplace_back(&graph, plot);
     return plot;
 }

@@ -63,7 +63,7 @@ const CalculatorDescription& evacuationEndPressure() {
                 "Label10",
                 {"s", "s"}},
             Row{"Label6", {"Enddruck", "end pressure"}, "p2", Row::Kind::Result, "Label11", mbar},
-            Graph{"pumpdown", pumpDownPlot},
+            Graph{"pumpdown", [](const Form& f) { return pumpDownPlot(f, PumpDown::Solved::EndPressure); }},
         };
         d.buttons = standardButtons();
         d.changeClearsResults = true;

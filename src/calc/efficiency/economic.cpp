@@ -515,7 +515,8 @@ const CalculatorDescription& economicEfficiency() {
             }},
             Paragraph{"Label38", {"Cash-flow-Tabelle", "cash flow table"}},
             Columns{{
-                Section{"table", {ListBox{"List1", {"Cash-flow-Tabelle", "cash flow table"}, 14, true, 65}}},
+                Section{"table",
+                        {ListBox{"List1", {"Cash-flow-Tabelle", "cash flow table"}, 14, true, 65, 2}}},
                 Section{"calculate", {InlineButton{"Rechnen"}}},
             }},
         };

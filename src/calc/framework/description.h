@@ -123,6 +123,7 @@ struct ListBox {
     int lines = 6;     // visible entries
     bool fixedPitch = false;
     int characters = 0; // width in characters of its font (0: as wide as its entries)
+    int headLines = 0;  // leading entries that are column heads: they stay above the scrolling entries
 };
 
 // A drop-down list without free text; its value is the chosen index.
