@@ -37,8 +37,8 @@ void searchRepeatedly(benchmark::State& bench, CalcWindow* w, int expectedLines)
     if (list->count() != expectedLines) bench.SkipWithError("the table is not shown in full");
 }
 
-// The worst case: ten years, and savings so large that no rate is found within the 1000 passes;
-// the message, the restored rate and a last full computation end it.
+// The worst case: ten years, 1 EUR of additional investment and savings so large that no rate is
+// found within the 1000 passes; the message, the restored rate and a last full computation end it.
 void rateNotFoundOverTenYears(benchmark::State& bench) {
     GlobalState global;
     CalculatorWindows windows(global);
@@ -46,7 +46,7 @@ void rateNotFoundOverTenYears(benchmark::State& bench) {
     const auto previous = ui::setMessageHandler([&](QWidget*, const Message&) { ++messages; });
     CalcWindow* w = openWith(windows, {{"yearsbox", "10"},
                                        {"invest1box", "10000"},
-                                       {"invest2box", "10000"},
+                                       {"invest2box", "10001"},
                                        {"consumption1box", "1000000"},
                                        {"consumption2box", "8"}});
     searchRepeatedly(bench, w, 2 + 120 + 10);

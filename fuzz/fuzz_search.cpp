@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("the volume flow shown is not the value", machine + ": " + e.v);
     if (V > 0 && !(e.value >= (1 - *U / 100) * V && e.value <= V * (1 + 0.01 * *R)))
         fail("a machine found lies outside the band", machine + ": " + e.v);
-    (void)selection::curvePlot(state, p, V, R, U);
+    (void)selection::curvePlot(state, p, V, R, U, locale);
     (void)catalogue::workingPrinciple(machine, *state.sprache);
     return 0;
 }

@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ ccache qt6-base-dev libgl-dev libbenchmark-dev)
+packages=(cmake ninja-build g++ ccache qt6-base-dev libgl-dev libbenchmark-dev libboost-dev libqt6svg6 dpkg-dev
+          help2man)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

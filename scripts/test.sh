@@ -5,9 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ ccache qt6-base-dev libgl-dev libbenchmark-dev
+packages=(cmake ninja-build g++ ccache qt6-base-dev libgl-dev libbenchmark-dev libboost-dev
           cups cups-client printer-driver-cups-pdf clang-14 libclang-rt-14-dev llvm-14
-          dpkg-dev file desktop-file-utils)
+          libqt6svg6 dpkg-dev file desktop-file-utils help2man lintian devscripts appstream
+          poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -36,8 +37,11 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUARVIK_SANITIZE=ON
 cmake --build build/test
 QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure
 
-# The Debian package, from a release build, with its files, dependencies and desktop entry.
+# The Debian package, from a release build (with Debian's hardening flags), checked by
+# check-package.sh: its files and dependencies, desktop entry and AppStream metadata, hardening,
+# and lintian --pedantic, where an error or warning fails.
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARVIK_TESTS=OFF -DQUARVIK_BENCH=OFF
 cmake --build build/release
+rm -f build/release/quarvik_*.deb # a package of an earlier version would be checked too
 (cd build/release && cpack)
 bash scripts/check-package.sh build/release

@@ -38,6 +38,9 @@ public:
         return m_app->calculators().window(id + (m_setting.language == Language::German ? "_d" : "_e"));
     }
     void getData() { trigger("getdata"); }
+    // A menu item of the main window.
+    void trigger(const QString& item) { control<QAction>(item)->trigger(); }
+    QWidget* mainWindow() { return m_app->mainWindow(); }
 
     // Main window controls.
     void click(const QString& name) { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
@@ -52,7 +55,6 @@ private:
         if (!w) qFatal("no control %s", qPrintable(name));
         return w;
     }
-    void trigger(const QString& item) { control<QAction>(item)->trigger(); }
 
     Setting m_setting;
     ui::MessageHandler m_previous;

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <tuple>
@@ -112,19 +113,23 @@ const QString kType = QStringLiteral("hand-over type");
 const QString kVolume = QStringLiteral("hand-over volume flow");
 const QString kPressure = QStringLiteral("hand-over pressure");
 
+// A message box in a window's language.
+using MessageIn = std::function<Message(Language)>;
+
 struct Outcome {
     enum class Kind {
         Computes,    // the field keeps the text; the window shows what the computation gives for it
         Replaces,    // the field shows `text`; the window shows what it shows when `text` is typed
         CountsAs,    // the field keeps the text; the rest as when `text` is typed, but for `changes`
-        Gives,       // the field keeps the text; the rest as before Calculate, but for `changes`
-        Refuses,     // the field keeps the text, nothing changes, one message names the field
+        Gives,       // the field keeps the text; the rest as before Calculate, but for `changes`, and
+                     // `message` if there is one
+        Refuses,     // the field keeps the text; `message` names it; nothing else changes but `changes`
         FindsNothing // (main window) the field keeps the text, the list stays empty, not-found message
     };
     Kind kind = Kind::Computes;
     QString text = {};
     Changes changes = {};
-    Bilingual caption = {}; // Refuses: the field's caption
+    MessageIn message = {};
 };
 
 Outcome computes() {
@@ -136,15 +141,16 @@ Outcome replaces(const QString& text) {
 Outcome countsAs(const QString& text, Changes changes = {}) {
     return {Outcome::Kind::CountsAs, text, std::move(changes)};
 }
-Outcome gives(Changes changes) {
-    return {Outcome::Kind::Gives, {}, std::move(changes)};
+Outcome gives(Changes changes, MessageIn message = {}) {
+    return {Outcome::Kind::Gives, {}, std::move(changes), std::move(message)};
 }
 Outcome keeps() {
     return gives({});
 }
-Outcome refuses(const Bilingual& caption) {
-    return {Outcome::Kind::Refuses, {}, {}, caption};
+Outcome refuses(MessageIn message, Changes changes = {}) {
+    return {Outcome::Kind::Refuses, {}, std::move(changes), std::move(message)};
 }
+
 Outcome findsNothing() {
     return {Outcome::Kind::FindsNothing};
 }
@@ -198,6 +204,70 @@ FieldRule counting(const QString& field, const QString& text, Changes changes = 
 // A field of the windows that test nothing: an empty or unreadable text computes nothing.
 FieldRule untested(const QString& field) {
     return {field, keeps(), keeps(), keeps(), computes(), computes(), computes()};
+}
+
+// The message boxes that refuse a calculation: "Calculation not possible!", what the input needs and
+// the field's caption, with the icon and title of the window's other messages.
+MessageIn refusal(Message::Icon icon, const QString& title, const Bilingual& need, const Bilingual& caption) {
+    return [=](Language language) {
+        const bool de = language == Language::German;
+        return Message{icon, title,
+                       QStringList{de ? "Berechnung nicht möglich!" : "Calculation not possible!", "",
+                                   need.in(language), caption.in(language)}
+                           .join(QLatin1Char('\n'))};
+    };
+}
+const Bilingual kNumber{"Bitte eine Zahl eingeben für:", "Please enter a number for:"};
+const Bilingual kAboveZero{"Bitte eine Zahl größer als 0 eingeben für:",
+                           "Please enter a number greater than 0 for:"};
+const Bilingual kNotNegative{"Bitte eine Zahl größer oder gleich 0 eingeben für:",
+                             "Please enter a number of 0 or more for:"};
+// The conveying window's boxes have no icon and the title "Information"; the economic window's the
+// information icon and "Info"; the other calculators' the exclamation icon and "Info".
+MessageIn conveyingRefusal(const Bilingual& need, const Bilingual& caption) {
+    return refusal(Message::Icon::None, QStringLiteral("Information"), need, caption);
+}
+MessageIn economicRefusal(const Bilingual& caption) {
+    return refusal(Message::Icon::Information, QStringLiteral("Info"), kNumber, caption);
+}
+MessageIn warning(const Bilingual& need, const Bilingual& caption) {
+    return refusal(Message::Icon::Exclamation, QStringLiteral("Info"), need, caption);
+}
+
+const Bilingual kLoadingTime{"Aufladezeit", "loading time"};
+const Bilingual kSuctionCapacity{"mittlerer Volumenstrom des Verdichters (Saugvermögen)",
+                                 "average volume flow of the compressor (suction capacity)"};
+const Bilingual kVesselVolume{"Speichervolumen", "vessel volume"};
+
+// A field whose guard "above 0" decides whether the window computes: an empty or unreadable text
+// lets the computation try and fail to `failed`; 0 or below gives the same and a message naming it.
+FieldRule guarded(const QString& field, const Changes& failed, const Bilingual& caption) {
+    const Outcome tried = gives(failed);
+    const Outcome refused = gives(failed, warning(kAboveZero, caption));
+    return {field, tried, tried, tried, refused, refused, computes()};
+}
+
+// A field's caption in the calculator's two windows.
+Bilingual captionOf(const QString& id, const QString& field) {
+    const CalculatorDescription& calculator = *calc::find(id);
+    return {calculator.fieldCaption(field, Language::German),
+            calculator.fieldCaption(field, Language::English)};
+}
+
+// The conveying window refuses a text it cannot read, naming the field; its results show 0.
+const Changes kNoConveying{shows("my", "0"), shows("vsaug", "0"), shows("Druckwert", "0"),
+                           shows("dpmbar", "0")};
+Outcome conveyingUnreadable(const QString& field) {
+    return refuses(conveyingRefusal(kNumber, captionOf("calc28", field)), kNoConveying);
+}
+
+// The economic window refuses a text it cannot read, naming the field; it shows no results then.
+Outcome economicUnreadable(const QString& field) {
+    return refuses(economicRefusal(captionOf("invest", field)));
+}
+FieldRule economicNumber(const QString& field) {
+    const Outcome unreadable = economicUnreadable(field);
+    return {field, unreadable, unreadable, unreadable, computes(), computes(), computes()};
 }
 
 struct CalculatorMatrix {
@@ -282,50 +352,32 @@ const std::vector<CalculatorMatrix>& calculatorMatrix() {
            gives({shows("p2", "0"), shows(kType, kVacuumPump), shows(kVolume, "50"), shows(kPressure, "0")}),
            computes(), computes(), computes()}}},
         // Pressure vessel loading: nothing is rewritten. A guard that cannot be evaluated counts as
-        // passed and the computation fails to 0; a guard that is false leaves the result label as
-        // it was, the hand-over is written all the same.
+        // passed and the computation fails to 0; a guard that is false gives the result 0 and a
+        // message naming the field, the hand-over is written all the same.
         {"calc24",
          {{"ladvol", "1000"}, {"laddruck", "6000"}, {"ladzeit", "60"}},
-         {counting("ladvol", "0"),
-          counting("laddruck", "0", {shows(kPressure, kTyped)}),
-          {"ladzeit",
-           gives({shows("ladsaugaus", "0"), shows(kType, kCompressor), shows(kVolume, "0"),
-                  shows(kPressure, "6000")}),
-           gives({shows("ladsaugaus", "0"), shows(kType, kCompressor), shows(kVolume, "0"),
-                  shows(kPressure, "6000")}),
-           gives({shows("ladsaugaus", "0"), shows(kType, kCompressor), shows(kVolume, "0"),
-                  shows(kPressure, "6000")}),
-           gives({shows(kType, kCompressor), shows(kVolume, "0"), shows(kPressure, "6000")}),
-           gives({shows(kType, kCompressor), shows(kVolume, "0"), shows(kPressure, "6000")}), computes()}}},
+         {counting("ladvol", "0"), counting("laddruck", "0", {shows(kPressure, kTyped)}),
+          guarded("ladzeit",
+                  {shows("ladsaugaus", "0"), shows(kType, kCompressor), shows(kVolume, "0"),
+                   shows(kPressure, "6000")},
+                  kLoadingTime)}},
         {"calc25",
          {{"ladvol", "1000"}, {"laddruck", "6000"}, {"ladsaug", "360"}},
-         {counting("ladvol", "0"),
-          counting("laddruck", "0", {shows(kPressure, kTyped)}),
-          {"ladsaug",
-           gives({shows("ladzeitaus", "0"), shows(kType, kCompressor), shows(kVolume, kTyped),
-                  shows(kPressure, "6000")}),
-           gives({shows("ladzeitaus", "0"), shows(kType, kCompressor), shows(kVolume, kTyped),
-                  shows(kPressure, "6000")}),
-           gives({shows("ladzeitaus", "0"), shows(kType, kCompressor), shows(kVolume, kTyped),
-                  shows(kPressure, "6000")}),
-           gives({shows(kType, kCompressor), shows(kVolume, kTyped), shows(kPressure, "6000")}),
-           gives({shows(kType, kCompressor), shows(kVolume, kTyped), shows(kPressure, "6000")}),
-           computes()}}},
+         {counting("ladvol", "0"), counting("laddruck", "0", {shows(kPressure, kTyped)}),
+          guarded("ladsaug",
+                  {shows("ladzeitaus", "0"), shows(kType, kCompressor), shows(kVolume, kTyped),
+                   shows(kPressure, "6000")},
+                  kSuctionCapacity)}},
         {"calc26",
          {{"ladvol", "1000"}, {"ladsaug", "360"}, {"ladzeit", "60"}},
-         {{"ladvol",
-           gives({shows("laddruckaus", "0"), shows(kType, kCompressor), shows(kVolume, "360"),
-                  shows(kPressure, "0")}),
-           gives({shows("laddruckaus", "0"), shows(kType, kCompressor), shows(kVolume, "360"),
-                  shows(kPressure, "0")}),
-           gives({shows("laddruckaus", "0"), shows(kType, kCompressor), shows(kVolume, "360"),
-                  shows(kPressure, "0")}),
-           gives({shows(kType, kCompressor), shows(kVolume, "360"), shows(kPressure, "0")}),
-           gives({shows(kType, kCompressor), shows(kVolume, "360"), shows(kPressure, "0")}), computes()},
-          counting("ladsaug", "0", {shows(kVolume, kTyped)}),
-          counting("ladzeit", "0")}},
+         {guarded("ladvol",
+                  {shows("laddruckaus", "0"), shows(kType, kCompressor), shows(kVolume, "360"),
+                   shows(kPressure, "0")},
+                  kVesselVolume),
+          counting("ladsaug", "0", {shows(kVolume, kTyped)}), counting("ladzeit", "0")}},
         // Vacuum clamping: an empty acceleration becomes "0", a safety factor below 1 or unreadable
-        // "1"; other unreadable texts make the results that need them 0 and hand nothing over.
+        // "1"; other unreadable texts make the results that need them 0 and hand nothing over. A
+        // negative pressure in the suckers sizes no sucker and is named in a message.
         {"calc27",
          {{"masse", "10"}},
          {counting("masse", "0"),
@@ -336,32 +388,33 @@ const std::vector<CalculatorMatrix>& calculatorMatrix() {
                   shows("saugaus", "0")}),
            computes(), computes(), computes()},
           replacing("sicher", "1", true, true),
-          counting("saugvac", "1000"),
+          {"saugvac", countsAs("1000"), countsAs("1000"), countsAs("1000"),
+           gives({shows("kraftaus", "588.6"), shows("aqueraus", "0"), shows("durchmaus", "0"),
+                  shows("saugaus", "0")},
+                 warning(kNotNegative, {"Vakuum im Sauger", "sucker inside vacuum"})),
+           computes(), computes()},
           counting("Anzahl", "0")}},
         // Conveying: empty texts become "0"; the window refuses a text it cannot read, naming the
-        // field; a negative diameter, velocity, length, elevation or number of bends becomes "0";
-        // the additional drop is written back as the number text of its absolute value.
+        // field, and a negative solid mass flow; its results then show 0. A negative diameter,
+        // velocity, length, elevation or number of bends becomes "0"; the additional drop is written
+        // back as the number text of its absolute value.
         {"calc28",
          {{"qskgh", "1000"}, {"dl", "50"}, {"dh", "10"}, {"ik", "2"}, {"dmm", "80"}},
-         {{"vstart", replaces("0"),
-           refuses({"Luftgeschwindigkeit v_0 gewählt", "air flow velocity v_0 chosen"}),
-           refuses({"Luftgeschwindigkeit v_0 gewählt", "air flow velocity v_0 chosen"}), replaces("0"),
+         {{"vstart", replaces("0"), conveyingUnreadable("vstart"), conveyingUnreadable("vstart"),
+           replaces("0"), computes(), computes()},
+          {"qskgh", replaces("0"), conveyingUnreadable("qskgh"), conveyingUnreadable("qskgh"),
+           refuses(conveyingRefusal(kNotNegative, {"Schüttgutmassenstrom", "solid mass flow"}), kNoConveying),
            computes(), computes()},
-          {"qskgh", replaces("0"), refuses({"Schüttgutmassenstrom", "solid mass flow"}),
-           refuses({"Schüttgutmassenstrom", "solid mass flow"}), computes(), computes(), computes()},
-          {"dl", replaces("0"), refuses({"Förderstrecke gesamt", "total conveying length"}),
-           refuses({"Förderstrecke gesamt", "total conveying length"}), replaces("0"), computes(),
-           computes()},
-          {"dh", replaces("0"), refuses({"davon Hub", "included elevation"}),
-           refuses({"davon Hub", "included elevation"}), replaces("0"), computes(), computes()},
-          {"ik", replaces("0"), refuses({"Anzahl Krümmer", "number of bends"}),
-           refuses({"Anzahl Krümmer", "number of bends"}), replaces("0"), computes(), computes()},
-          {"dmm", replaces("0"), refuses({"Leitungsdurchmesser", "pipe diameter"}),
-           refuses({"Leitungsdurchmesser", "pipe diameter"}), replaces("0"), computes(), computes()},
-          {"dpzus", replaces("0"),
-           refuses({"zusätzl. Druckverluste (Filter etc.)", "additional pressure drops (filter etc.)"}),
-           refuses({"zusätzl. Druckverluste (Filter etc.)", "additional pressure drops (filter etc.)"}),
-           replaces("5"), computes(), replaces(kNumberText)}}},
+          {"dl", replaces("0"), conveyingUnreadable("dl"), conveyingUnreadable("dl"), replaces("0"),
+           computes(), computes()},
+          {"dh", replaces("0"), conveyingUnreadable("dh"), conveyingUnreadable("dh"), replaces("0"),
+           computes(), computes()},
+          {"ik", replaces("0"), conveyingUnreadable("ik"), conveyingUnreadable("ik"), replaces("0"),
+           computes(), computes()},
+          {"dmm", replaces("0"), conveyingUnreadable("dmm"), conveyingUnreadable("dmm"), replaces("0"),
+           computes(), computes()},
+          {"dpzus", replaces("0"), conveyingUnreadable("dpzus"), conveyingUnreadable("dpzus"), replaces("5"),
+           computes(), replaces(kNumberText)}}},
         // Isentropic efficiency: only an empty volume flow is rewritten; an unreadable text counts
         // as 0, and an unreadable power consumption leaves the efficiency empty.
         {"calc13",
@@ -370,9 +423,9 @@ const std::vector<CalculatorMatrix>& calculatorMatrix() {
           counting("druck1", "0"),
           counting("druck2", "0"),
           counting("Text1", "0", {shows("Label13", "")})}},
-        // Economic efficiency: an unreadable input keeps the value of its last successful reading
-        // (here the load step's); a service interval shorter than a month of running, or none,
-        // becomes "0"; the machine types are only texts.
+        // Economic efficiency: the window refuses a number it cannot read, naming the field, and
+        // computes nothing; a service interval shorter than a month of running, or none, becomes
+        // "0"; the machine types are only texts.
         {"invest",
          {{"invest1box", "10000"},
           {"consumption1box", "10"},
@@ -382,23 +435,23 @@ const std::vector<CalculatorMatrix>& calculatorMatrix() {
           {"consumption2box", "8"},
           {"sinterval2box", "2000"},
           {"sprice2box", "300"}},
-         {counting("yearsbox", "3"),
-          counting("hoursbox", "2000"),
-          counting("epricebox", "0.1"),
-          counting("interestbox", "5"),
+         {economicNumber("yearsbox"),
+          economicNumber("hoursbox"),
+          economicNumber("epricebox"),
+          economicNumber("interestbox"),
           {"type1box", computes(), countsAs(""), countsAs(""), countsAs(""), countsAs(""), countsAs("")},
           {"type2box", computes(), countsAs(""), countsAs(""), countsAs(""), countsAs(""), countsAs("")},
-          counting("invest1box", "0"),
-          counting("invest2box", "0"),
-          counting("consumption1box", "0"),
-          counting("consumption2box", "0"),
+          economicNumber("invest1box"),
+          economicNumber("invest2box"),
+          economicNumber("consumption1box"),
+          economicNumber("consumption2box"),
           // (2000 h a year run 166.67 h a month.)
-          {"sinterval1box", replaces("0"), replaces("0"), replaces("0"), replaces("0"), replaces("0"),
-           replaces("0")},
-          {"sinterval2box", replaces("0"), replaces("0"), replaces("0"), replaces("0"), replaces("0"),
-           replaces("0")},
-          counting("sprice1box", "0"),
-          counting("sprice2box", "0")}},
+          {"sinterval1box", economicUnreadable("sinterval1box"), economicUnreadable("sinterval1box"),
+           economicUnreadable("sinterval1box"), replaces("0"), replaces("0"), replaces("0")},
+          {"sinterval2box", economicUnreadable("sinterval2box"), economicUnreadable("sinterval2box"),
+           economicUnreadable("sinterval2box"), replaces("0"), replaces("0"), replaces("0")},
+          economicNumber("sprice1box"),
+          economicNumber("sprice2box")}},
         {"calc30", {}, {untested("Text1"), untested("Text2")}},
         // A number of machines of 0 or less is outside what the multiplication handles.
         {"calc32",
@@ -576,15 +629,6 @@ const Run& reference(const CalculatorMatrix& m, int combination, const QString& 
     return found->second;
 }
 
-Message refusal(const Bilingual& caption, Language language) {
-    const QStringList lines =
-        language == Language::German
-            ? QStringList{"Berechnung nicht möglich!", "", "Bitte eine Zahl eingeben für:"}
-            : QStringList{"Calculation not possible!", "", "Please enter a number for:"};
-    return {Message::Icon::None, QStringLiteral("Information"),
-            (lines + QStringList{caption.in(language)}).join(QLatin1Char('\n'))};
-}
-
 const FieldRule& ruleOf(const CalculatorMatrix& m, const QString& field) {
     for (const FieldRule& rule : m.fields)
         if (rule.field == field) return rule;
@@ -652,6 +696,12 @@ const std::vector<Figures>& figures() {
          {shows("Label11", "1963.5"), shows("Label12", "46210"), shows("Label13", "0.0216"),
           shows("Label14", "10.32")}},
         {"calc15", "Text4", "0", {shows("Label12", "0"), shows("Label13", "0"), shows("Label14", "0")}},
+        // No Reynolds number of -46210 for a negative diameter, no negative loss for a negative length.
+        {"calc15",
+         "Text1",
+         "-50",
+         {shows("Label11", "0"), shows("Label12", "0"), shows("Label13", "0"), shows("Label14", "0")}},
+        {"calc15", "Text2", "-20", {shows("Label12", "0"), shows("Label14", "0")}},
         {"calc21",
          "p1",
          "1000",
@@ -663,6 +713,7 @@ const std::vector<Figures>& figures() {
          {shows("t", "4.991"), shows(kType, kVacuumPump), shows(kVolume, "50"), shows(kPressure, "500")}},
         {"calc23", "s", "0", {shows("p2", "1000")}},
         {"calc23", "v", "1000", {shows("p2", "434.598")}},
+        {"calc24", "ladzeit", "0", {shows("ladsaugaus", "0"), shows(kVolume, "0")}},
         {"calc24",
          "ladzeit",
          "60",
@@ -689,10 +740,18 @@ const std::vector<Figures>& figures() {
         {"invest",
          "yearsbox",
          "3",
-         {shows("ecost1", "6000"), shows("ecost2", "4800"), shows("snum1", "6"), shows("scost1", "1800"),
-          shows("snum2", "3"), shows("scost2", "900"), shows("tco1", "17800"), shows("tco2", "17700"),
-          shows("invest", "2000"), shows("prvbox", "1947.98"), shows("npvbox", "-52.02"),
-          shows("roibox", "0")}},
+         {shows("ecost1", "6000"),
+          shows("ecost2", "4800"),
+          shows("snum1", "6"),
+          shows("scost1", "1800"),
+          shows("snum2", "3"),
+          shows("scost2", "900"),
+          shows("tco1", "17800"),
+          shows("tco2", "17700"),
+          shows("invest", "2000"),
+          shows("prvbox", "1947.98"),
+          shows("npvbox", "-52.02"),
+          {"roibox", {"nicht innerhalb der Nutzungsdauer", "not within the useful life"}}}},
         {"calc30", "Text1", "75", {shows("Label4", "79.76")}},
         {"calc32", "Text1", "75", {shows("Label4", "78.01")}},
         {"calc31",
@@ -829,13 +888,11 @@ void tst_BadInput::calculatorFields() {
         break;
     }
     case Outcome::Kind::Gives:
+    case Outcome::Kind::Refuses:
         expected = run.before;
         for (const Shows& change : outcome.changes)
             expected[change.name] = expectedText(change.text, text, setting);
-        break;
-    case Outcome::Kind::Refuses:
-        expected = run.before;
-        messages = {refusal(outcome.caption, setting.language)};
+        if (outcome.message) messages = {outcome.message(setting.language)};
         break;
     case Outcome::Kind::FindsNothing:
         QFAIL("not a calculator outcome");

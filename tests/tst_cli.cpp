@@ -1,4 +1,6 @@
 #include "cli/cli.h"
+#include "core/globalstate.h"
+#include "duty/duty.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,6 +21,12 @@ private slots:
     void calculator();
     void calculatorText();
     void calculatorHelpListsControls();
+    void pumpDown();
+    void pumpDownUnreachable();
+    void charge();
+    void dutyTable();
+    void dutyBadArguments_data();
+    void dutyBadArguments();
 };
 
 static const QLocale english(QLocale::English, QLocale::UnitedStates);
@@ -125,9 +133,17 @@ void tst_Cli::curve() {
 void tst_Cli::help() {
     const Run r = run({"--help"});
     QCOMPARE(r.status, 0);
-    for (const char* option : {"search", "curve", "--type", "--freq", "--flow", "--pressure", "--reserve",
-                               "--undersize", "--lang", "--json", "--name", "Exit status"})
+    for (const char* option :
+         {"search",        "curve",           "--type", "--freq",     "--flow", "--pressure",
+          "--reserve",     "--undersize",     "--lang", "--json",     "--name", "pumpdown",
+          "charge",        "--volume",        "--from", "--to",       "--time", "--machine",
+          "--pipe-length", "--pipe-diameter", "--leak", "Exit status"})
         QVERIFY2(r.out.contains(QLatin1String(option)), option);
+    for (const char* version : {"--version", "-v"}) {
+        const Run v = run({version});
+        QCOMPARE(v.status, 0);
+        QCOMPARE(v.out, QStringLiteral("quarvik-cli 3.2\n"));
+    }
 }
 
 void tst_Cli::badArguments_data() {
@@ -242,6 +258,133 @@ void tst_Cli::calculatorHelpListsControls() {
           "Option3          (option) vertical alignment", "VScroll1         (scroll bar) temperature",
           "Combo1           (choice) room type"})
         QVERIFY2(r.out.contains(QLatin1String(line)), line);
+}
+
+void tst_Cli::pumpDown() {
+    // 500 l from 1000 to 50 mbar in 30 s: the pumps whose time along their curves lies within
+    // 20 s to 31.5 s, in catalogue order.
+    const Run r =
+        run({"pumpdown", "--volume", "500", "--from", "1000", "--to", "50", "--time", "30", "--json"});
+    QCOMPARE(r.status, 0);
+    const QJsonArray machines = json(r).value("machines").toArray();
+    QStringList names;
+    for (const QJsonValue& m : machines)
+        names << m.toObject().value("name").toString();
+    QCOMPARE(names, (QStringList{"L 09", "L 10", "V 25", "V 26"}));
+    const QJsonObject l09 = machines.first().toObject();
+    duty::Evacuation e;
+    e.volume = 500;
+    e.start = 1000;
+    e.end = 50;
+    // The time in full double precision, as the engine computes it.
+    QCOMPARE(l09.value("time").toDouble(),
+             *duty::evacuate(*duty::Curve::load(kVacuumPump, 50, u"L 09"), e).time);
+    QCOMPARE(l09.value("reachable").toBool(), true);
+    QVERIFY(l09.value("reason").isNull());
+    QCOMPARE(l09.value("end_speed").toDouble(), 147.0);
+    QCOMPARE(l09.value("limit").toDouble(), 33.0);
+    QVERIFY(l09.value("equilibrium").isNull());
+    QCOMPARE(l09.keys(),
+             (QStringList{"end_speed", "equilibrium", "limit", "name", "reachable", "reason", "time"}));
+
+    // Without a required time every pump; with a pipe and a leak, each one's equilibrium.
+    const Run all = run({"pumpdown", "--volume", "500", "--from", "1000", "--to", "50", "--pipe-length", "10",
+                         "--pipe-diameter", "50", "--leak", "1", "--freq", "60", "--json"});
+    QCOMPARE(all.status, 0);
+    const QJsonArray every = json(all).value("machines").toArray();
+    QCOMPARE(every.size(), 129);
+    QCOMPARE(every.last().toObject().value("name").toString(), QStringLiteral("S 02"));
+    QVERIFY(every.last().toObject().value("equilibrium").toDouble() > 0.1);
+    QVERIFY(every.last().toObject().value("time").toDouble() > 0);
+}
+
+void tst_Cli::pumpDownUnreachable() {
+    const Run r = run({"pumpdown", "--volume", "100", "--from", "1000", "--to", "0,05", "--machine", "V 25",
+                       "--lang", "de", "--json"},
+                      german);
+    QCOMPARE(r.status, 0);
+    const QJsonObject v25 = json(r).value("machines").toArray().first().toObject();
+    QVERIFY(v25.value("time").isNull());
+    QCOMPARE(v25.value("reachable").toBool(), false);
+    QCOMPARE(v25.value("reason").toString(), QStringLiteral("unter dem Endvakuum von 0,1 mbar"));
+    QCOMPARE(v25.value("end_speed").toDouble(), 0.0);
+    QCOMPARE(v25.value("limit").toDouble(), 0.1);
+}
+
+void tst_Cli::charge() {
+    const Run r = run({"charge", "--volume", "1000", "--to", "200", "--machine", "G 01", "--json"});
+    QCOMPARE(r.status, 0);
+    const QJsonObject g01 = json(r).value("machines").toArray().first().toObject();
+    QVERIFY(g01.value("time").isNull());
+    QCOMPARE(g01.value("reason").toString(), QStringLiteral("above the maximum overpressure of 100 mbar"));
+    QCOMPARE(g01.value("limit").toDouble(), 100.0);
+
+    const Run c10 =
+        run({"charge", "--volume", "1000", "--from", "100", "--to", "2000", "--machine", "C 10", "--json"});
+    const QJsonObject o = json(c10).value("machines").toArray().first().toObject();
+    QCOMPARE(o.value("time").toDouble(),
+             *duty::load(*duty::Curve::load(kCompressor, 50, u"C 10"), {1000, 100, 2000}).time);
+    // C 10 delivers 50 m³/h at 1600 mbar and 47 at 2200: 48 at 2000.
+    QCOMPARE(o.value("end_speed").toDouble(), 48.0);
+}
+
+void tst_Cli::dutyTable() {
+    const Run r = run({"pumpdown", "--volume", "1000", "--from", "1000", "--to", "0.2", "--machine", "V 25",
+                       "--leak", "0.5"});
+    QCOMPARE(r.status, 0);
+    const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines[0].startsWith(QStringLiteral("Name")));
+    QVERIFY(lines[0].contains(QStringLiteral("Equilibrium")));
+    QVERIFY(lines[1].startsWith(QStringLiteral("V 25  ")));
+    QVERIFY(lines[1].contains(QStringLiteral("Rotary Vane")));
+
+    const Run none = run({"pumpdown", "--volume", "1000", "--from", "1000", "--to", "0.2", "--time", "1"});
+    QCOMPARE(none.out, QStringLiteral("No machine does the duty within the required time.\n"));
+}
+
+void tst_Cli::dutyBadArguments_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("named");
+    const QStringList pumpdown{"pumpdown", "--volume", "100", "--from", "1000", "--to", "50"};
+    QTest::newRow("missing volume") << QStringList{"pumpdown", "--from", "1000", "--to", "50"} << "--volume";
+    QTest::newRow("missing start") << QStringList{"pumpdown", "--volume", "100", "--to", "50"} << "--from";
+    QTest::newRow("volume not a number")
+        << QStringList{"pumpdown", "--volume", "1,000", "--from", "1000", "--to", "50"} << "--volume";
+    QTest::newRow("volume 0") << QStringList{"pumpdown", "--volume", "0", "--from", "1000", "--to", "50"}
+                              << "--volume";
+    QTest::newRow("start above the curves")
+        << QStringList{"pumpdown", "--volume", "100", "--from", "1013", "--to", "50"} << "--from";
+    QTest::newRow("end above the start")
+        << QStringList{"pumpdown", "--volume", "100", "--from", "500", "--to", "600"} << "--to";
+    QTest::newRow("time 0") << pumpdown + QStringList{"--time", "0"} << "--time";
+    QTest::newRow("negative reserve") << pumpdown + QStringList{"--reserve", "-5"} << "--reserve";
+    QTest::newRow("undersize not a number") << pumpdown + QStringList{"--undersize", "x"} << "--undersize";
+    QTest::newRow("frequency 55") << pumpdown + QStringList{"--freq", "55"} << "--freq";
+    QTest::newRow("unknown machine") << pumpdown + QStringList{"--machine", "X 99"} << "--machine";
+    QTest::newRow("length without diameter")
+        << pumpdown + QStringList{"--pipe-length", "5"} << "--pipe-diameter";
+    QTest::newRow("pipe of no length")
+        << pumpdown + QStringList{"--pipe-length", "0", "--pipe-diameter", "50"} << "--pipe-length";
+    QTest::newRow("pipe below 1 mm") << pumpdown + QStringList{"--pipe-length", "1", "--pipe-diameter", "0.5"}
+                                     << "--pipe-diameter";
+    QTest::newRow("negative leak") << pumpdown + QStringList{"--leak", "-1"} << "--leak";
+    QTest::newRow("type does not apply") << pumpdown + QStringList{"--type", "vacuum"} << "--type";
+    QTest::newRow("charge without end") << QStringList{"charge", "--volume", "100"} << "--to";
+    QTest::newRow("charge below 0") << QStringList{"charge", "--volume", "100", "--from", "-5", "--to", "100"}
+                                    << "--from";
+    QTest::newRow("charge with a leak")
+        << QStringList{"charge", "--volume", "100", "--to", "100", "--leak", "1"} << "--leak";
+}
+
+void tst_Cli::dutyBadArguments() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, named);
+    const Run r = run(args);
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+    QVERIFY2(r.err.contains(named), qPrintable(r.err));
+    QVERIFY(r.out.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_Cli)

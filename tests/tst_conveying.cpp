@@ -39,6 +39,8 @@ private slots:
     void everyUnreadableInputIsNamed();
     void beyondTheArithmetic_data();
     void beyondTheArithmetic();
+    void negativeMassFlow_data();
+    void negativeMassFlow();
 
     void opensFromTheMenu_data();
     void opensFromTheMenu();
@@ -87,6 +89,19 @@ QStringList texts(const Form& f, const QStringList& names) {
     for (const QString& name : names)
         out << f.text(name);
     return out;
+}
+
+// A form with the worked example calculated on wheat, its messages recorded from then on.
+std::unique_ptr<Form> calculatedExample(const Setting& setting, bool pressure, GlobalState& state,
+                                        QList<Message>& messages) {
+    auto f = loaded(calc::conveying(), setting.locale, setting.language, &state);
+    f->setMessageSink([&messages](const Message& m) { messages << m; });
+    choose(*f, setting.language == Language::German ? "Weizen" : "wheat");
+    if (pressure) f->select("Option2");
+    for (int i = 0; i < 7; ++i)
+        f->setText(kFields[i], local(kExample[i], setting.locale));
+    calc::calculateConveying(*f);
+    return f;
 }
 
 QStringList lines(const Message& m) {
@@ -495,21 +510,16 @@ void tst_Conveying::unreadableInput_data() {
         }
 }
 
-// An input that cannot be read stops the calculation with a message naming it; what the window
-// showed and handed over before stays.
+// An input that cannot be read stops the calculation with a message naming it. The results of the
+// inputs before show 0, as after a guard stop; the hand-over record stays.
 void tst_Conveying::unreadableInput() {
     QFETCH(Setting, setting);
     QFETCH(QString, field);
     QFETCH(QString, text);
     QFETCH(QString, caption);
     GlobalState state;
-    const auto f = loaded(calc::conveying(), setting.locale, setting.language, &state);
     QList<Message> shownMessages;
-    f->setMessageSink([&](const Message& m) { shownMessages << m; });
-    choose(*f, setting.language == Language::German ? "Weizen" : "wheat");
-    for (int i = 0; i < 7; ++i)
-        f->setText(kFields[i], local(kExample[i], setting.locale));
-    calc::calculateConveying(*f);
+    const auto f = calculatedExample(setting, false, state, shownMessages);
     QVERIFY(shownMessages.isEmpty());
     const QStringList results = texts(*f, kResults);
     const HandOverValue volume = state.app_vol;
@@ -528,7 +538,8 @@ void tst_Conveying::unreadableInput() {
                                      : QStringLiteral("Calculation not possible!"));
     QCOMPARE(shownLines.last(), caption);
     QCOMPARE(texts(*f, kFields), before);
-    QCOMPARE(texts(*f, kResults), results);
+    QVERIFY(results != QStringList(4, "0"));
+    QCOMPARE(texts(*f, kResults), QStringList(4, "0"));
     QCOMPARE(state.app_vol, volume);
 }
 
@@ -554,8 +565,6 @@ void tst_Conveying::beyondTheArithmetic_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<Messages>("messages"); // empty: the out-of-range box
 
-    QTest::newRow("negative mass flow beyond the root, pressure") << true << "qskgh"
-                                                                  << "-100000" << Messages{};
     QTest::newRow("diameter too small to square") << false << "dmm"
                                                   << "1e-320" << Messages{};
     QTest::newRow("velocity at the top of the range") << false << "vstart"
@@ -588,14 +597,8 @@ void tst_Conveying::beyondTheArithmetic() {
     QFETCH(Messages, messages);
     for (const Setting& setting : settings) {
         GlobalState state;
-        const auto f = loaded(calc::conveying(), setting.locale, setting.language, &state);
         QList<Message> shownMessages;
-        f->setMessageSink([&](const Message& m) { shownMessages << m; });
-        choose(*f, setting.language == Language::German ? "Weizen" : "wheat");
-        if (pressure) f->select("Option2");
-        for (int i = 0; i < 7; ++i)
-            f->setText(kFields[i], local(kExample[i], setting.locale));
-        calc::calculateConveying(*f);
+        const auto f = calculatedExample(setting, pressure, state, shownMessages);
         const QStringList results = texts(*f, kResults);
         const HandOverValue volume = state.app_vol;
         shownMessages.clear();
@@ -608,12 +611,49 @@ void tst_Conveying::beyondTheArithmetic() {
                      setting.language == Language::German
                          ? QStringLiteral("Die Eingabedaten führen zu Werten außerhalb")
                          : QStringLiteral("The input data lead to values beyond the"));
-            QCOMPARE(texts(*f, kResults), results);
+            QVERIFY(results != QStringList(4, "0"));
+            QCOMPARE(texts(*f, kResults), QStringList(4, "0"));
             QCOMPARE(state.app_vol, volume);
         } else {
             QCOMPARE(shownMessages[0], calc::conveyingMessage(messages[0], setting.language));
         }
     }
+}
+
+void tst_Conveying::negativeMassFlow_data() {
+    QTest::addColumn<Setting>("setting");
+    QTest::addColumn<bool>("pressure");
+    QTest::addColumn<QString>("message");
+    const QString inEnglish =
+        "Calculation not possible!\n\nPlease enter a number of 0 or more for:\nsolid mass flow";
+    const QString inGerman = "Berechnung nicht möglich!\n\nBitte eine Zahl größer oder gleich 0 eingeben "
+                             "für:\nSchüttgutmassenstrom";
+    QTest::newRow("vacuum, English") << settings[0] << false << inEnglish;
+    QTest::newRow("vacuum, German") << settings[1] << false << inGerman;
+    QTest::newRow("pressure, English") << settings[0] << true << inEnglish;
+    QTest::newRow("pressure, German") << settings[1] << true << inGerman;
+}
+
+// A negative solid mass flow sizes no line: the message names it, the results show 0 and nothing is
+// handed over; no input is rewritten.
+void tst_Conveying::negativeMassFlow() {
+    QFETCH(Setting, setting);
+    QFETCH(bool, pressure);
+    QFETCH(QString, message);
+    GlobalState state;
+    QList<Message> shownMessages;
+    const auto f = calculatedExample(setting, pressure, state, shownMessages);
+    QVERIFY(shownMessages.isEmpty());
+    const HandOverValue volume = state.app_vol;
+
+    f->setText("qskgh", "-1000");
+    f->setText("dpzus", "-20");
+    calc::calculateConveying(*f);
+    QCOMPARE(shownMessages, (QList<Message>{{Message::Icon::None, "Information", message}}));
+    QCOMPARE(texts(*f, kResults), QStringList(4, "0"));
+    QCOMPARE(state.app_vol, volume);
+    QCOMPARE(f->text("qskgh"), QStringLiteral("-1000"));
+    QCOMPARE(f->text("dpzus"), QStringLiteral("-20"));
 }
 
 // ---- The window ----
@@ -885,13 +925,19 @@ void tst_Conveying::windowStaysUsableAfterBadInput() {
     QVERIFY(w);
     for (int i = 0; i < 7; ++i)
         type(w->findChild<QLineEdit*>(kFields[i]), kExample[i]);
+    QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QCOMPARE(shown(w, "vsaug"), QStringLiteral("499"));
+    QVERIFY(m_messages.isEmpty());
+
+    // The results of the line before do not stay beside an input that cannot be read.
     type(w->findChild<QLineEdit*>("dmm"), "abc");
     QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].text,
              QStringLiteral("Calculation not possible!\n\nPlease enter a number for:\npipe diameter"));
-    QCOMPARE(shown(w, "vsaug"), QString());
-    QVERIFY(m_app->state().app_vol.isAbsent());
+    for (const QString& result : kResults)
+        QCOMPARE(shown(w, result), QStringLiteral("0"));
+    QCOMPARE(m_app->state().app_vol.text(english), QStringLiteral("499"));
 
     type(w->findChild<QLineEdit*>("dmm"), "80");
     w->findChild<QAction*>("Drucken")->trigger();

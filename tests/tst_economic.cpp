@@ -28,14 +28,16 @@ private slots:
     void paybackMonth();
     void negativeSavingsCutToCents_data() { bothSettings(); }
     void negativeSavingsCutToCents();
-    void unreadableInputsKeepLastReading_data();
-    void unreadableInputsKeepLastReading();
+    void unreadableInputsNamed_data();
+    void unreadableInputsNamed();
+    void everyUnreadableInputIsNamed();
     void readableBadInputs_data();
     void readableBadInputs();
     void rateSearch_data();
     void rateSearch();
-    void rateNotFound_data() { bothSettings(); }
+    void rateNotFound_data();
     void rateNotFound();
+    void rateSearchOnUnreadableInputs();
     void badInputsThroughTheMenus_data() { bothSettings(); }
     void badInputsThroughTheMenus();
     void windowTexts_data();
@@ -91,6 +93,22 @@ QList<int> serviceMonths(const Form& f, int months) {
     return found;
 }
 
+// The payback month's text where the additional investment is not paid back within the life.
+const QString kNever = QStringLiteral("<never>");
+QString never(Language language) {
+    return language == Language::German ? QStringLiteral("nicht innerhalb der Nutzungsdauer")
+                                        : QStringLiteral("not within the useful life");
+}
+
+// The results of a test table as a window in this setting shows them: numbers in its locale, and
+// the payback month's text in its language.
+QStringList shownAs(const QStringList& expected, const Setting& setting) {
+    QStringList out;
+    for (const QString& text : expected)
+        out << (text == kNever ? never(setting.language) : local(text, setting.locale));
+    return out;
+}
+
 std::unique_ptr<Form> withMessages(const Setting& setting, QList<Message>& messages) {
     auto f = loaded(calc::economicEfficiency(), setting.locale, setting.language);
     f->setMessageSink([&messages](const Message& m) { messages << m; });
@@ -139,7 +157,7 @@ void tst_Economic::workedExample() {
     calc::computeEconomicEfficiency(*f);
     QCOMPARE(texts(*f, staticResults),
              (QStringList{"6000", "4800", "6", "3", "1800", "900", "17800", "17700"}));
-    QCOMPARE(texts(*f, dynamicResults), local(QStringList{"2000", "1947.98", "-52.02", "0"}, setting.locale));
+    QCOMPARE(texts(*f, dynamicResults), shownAs({"2000", "1947.98", "-52.02", kNever}, setting));
 
     const QStringList& lines = f->items("List1");
     QCOMPARE(lines.size(), 41);
@@ -237,13 +255,15 @@ void tst_Economic::paybackMonth_data() {
         {"1000 EUR more, paid back in month 18", "11000", "8", {"1000", "1947.98", "947.98", "18"}},
         {"paid back in month 1 shows 0", "10010", "8", {"10", "1947.98", "1937.98", "0"}},
         {"no additional investment", "9000", "8", {"0", "1947.98", "1947.98", "0"}},
-        {"savings too small to pay back", "12000", "8", {"2000", "1947.98", "-52.02", "0"}},
-        {"solution 2 costs more to run", "12000", "12", {"2000", "-276.4", "-2276.4", "0"}},
+        // Not paid back within the life: not the 0 of a payback in the first month.
+        {"savings too small to pay back", "12000", "8", {"2000", "1947.98", "-52.02", kNever}},
+        {"solution 2 costs more to run", "12000", "12", {"2000", "-276.4", "-2276.4", kNever}},
+        {"no additional investment, but losses", "9000", "12", {"0", "-276.4", "-276.4", kNever}},
     };
     for (const Case& c : cases)
         for (const Setting& setting : settings)
             QTest::addRow("%s, %s", c.name, setting.language == Language::German ? "German" : "English")
-                << setting << c.invest2 << c.consumption2 << local(c.expected, setting.locale);
+                << setting << c.invest2 << c.consumption2 << shownAs(c.expected, setting);
 }
 
 void tst_Economic::paybackMonth() {
@@ -271,53 +291,92 @@ void tst_Economic::negativeSavingsCutToCents() {
     QCOMPARE(f->text("ecost2"), local("0.06", setting.locale));
     QCOMPARE(fieldsOf(f->items("List1").at(lineOf(1))),
              local(QStringList{"0", "0", "0", "0", "-0.01"}, setting.locale));
-    QCOMPARE(texts(*f, dynamicResults), local(QStringList{"0", "-0.06", "-0.06", "0"}, setting.locale));
+    QCOMPARE(texts(*f, dynamicResults), shownAs({"0", "-0.06", "-0.06", kNever}, setting));
 }
 
-void tst_Economic::unreadableInputsKeepLastReading_data() {
+void tst_Economic::unreadableInputsNamed_data() {
     QTest::addColumn<Setting>("setting");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("caption");
     const QStringList fields{"yearsbox",   "hoursbox",        "epricebox",     "interestbox",
                              "invest1box", "consumption1box", "sinterval1box", "sprice1box",
                              "invest2box", "consumption2box", "sinterval2box", "sprice2box"};
+    const QStringList germanCaptions{"Nutzungsdauer",
+                                     "Betriebsstunden pro Jahr",
+                                     "Energiekosten",
+                                     "Zinssatz",
+                                     "Anfangsinvestition, 1. Standard- oder existierende Lösung",
+                                     "Energieverbrauch, 1. Standard- oder existierende Lösung",
+                                     "Serviceintervall, 1. Standard- oder existierende Lösung",
+                                     "Preis je Service, 1. Standard- oder existierende Lösung",
+                                     "Anfangsinvestition, 2. Verbesserte oder neue Lösung",
+                                     "Energieverbrauch, 2. Verbesserte oder neue Lösung",
+                                     "Serviceintervall, 2. Verbesserte oder neue Lösung",
+                                     "Preis je Service, 2. Verbesserte oder neue Lösung"};
+    const QStringList englishCaptions{"useful life",
+                                      "running hours per year",
+                                      "energy price",
+                                      "interest rate",
+                                      "initial investment, 1. standard or existing solution",
+                                      "power consumption, 1. standard or existing solution",
+                                      "interval between servicing, 1. standard or existing solution",
+                                      "price for each service, 1. standard or existing solution",
+                                      "initial investment, 2. improved or new solution",
+                                      "power consumption, 2. improved or new solution",
+                                      "interval between servicing, 2. improved or new solution",
+                                      "price for each service, 2. improved or new solution"};
     // Beyond the range of single precision ("1e39", an interest rate of "1e41" %) is as unreadable
     // as text.
-    for (const QString& field : fields)
+    for (int i = 0; i < fields.size(); ++i)
         for (const char* typed :
-             {"", " ", "abc", "1e400", field == "interestbox" ? "1e41" : "1e39", "1,000.5"})
-            for (const Setting& setting : settings)
-                QTest::addRow("%s \"%s\", %s", qPrintable(field), typed,
-                              setting.language == Language::German ? "German" : "English")
-                    << setting << field << QString(typed);
+             {"", " ", "abc", "five", "1O", "1e400", fields[i] == "interestbox" ? "1e41" : "1e39", "1,000.5"})
+            for (const Setting& setting : settings) {
+                const bool de = setting.language == Language::German;
+                QTest::addRow("%s \"%s\", %s", qPrintable(fields[i]), typed, de ? "German" : "English")
+                    << setting << fields[i] << QString(typed) << (de ? germanCaptions : englishCaptions)[i];
+            }
 }
 
-void tst_Economic::unreadableInputsKeepLastReading() {
+// A field that cannot be read is named in a message, and no result is computed from it, nor from
+// the last value it could be read as: the results and the table are emptied.
+void tst_Economic::unreadableInputsNamed() {
     QFETCH(Setting, setting);
     QFETCH(QString, field);
     QFETCH(QString, typed);
-    const auto f = loaded(calc::economicEfficiency(), setting.locale, setting.language);
+    QFETCH(QString, caption);
+    QList<Message> messages;
+    const auto f = withMessages(setting, messages);
     enterWorkedExample(*f);
-    calc::computeEconomicEfficiency(*f);
-    const QStringList results = texts(*f, staticResults) + texts(*f, dynamicResults);
-    const QStringList lines = f->items("List1");
-    const QString before = f->text(field);
+    QVERIFY(calc::computeEconomicEfficiency(*f));
+    QCOMPARE(f->text("tco1"), QStringLiteral("17800"));
+    QVERIFY(messages.isEmpty());
 
-    // The computation goes on with the value of the last reading, here the worked example's.
     f->setText(field, typed);
-    calc::computeEconomicEfficiency(*f);
+    QVERIFY(!calc::computeEconomicEfficiency(*f));
     QCOMPARE(f->text(field), typed);
-    QCOMPARE(texts(*f, staticResults) + texts(*f, dynamicResults), results);
-    QCOMPARE(f->items("List1"), lines);
+    const bool de = setting.language == Language::German;
+    QCOMPARE(messages, (QList<Message>{{Message::Icon::Information, "Info",
+                                        (de ? "Berechnung nicht möglich!\n\nBitte eine Zahl eingeben für:\n"
+                                            : "Calculation not possible!\n\nPlease enter a number for:\n") +
+                                            caption}}));
+    QCOMPARE(texts(*f, staticResults) + texts(*f, dynamicResults), QStringList(12, QString()));
+    QVERIFY(f->items("List1").isEmpty());
+}
 
-    // Also when the field held another readable value in between: the last reading counts, not
-    // the load default.
-    f->setText(field, field == "yearsbox" ? "2" : before + "1");
-    calc::computeEconomicEfficiency(*f);
-    const QStringList changed = texts(*f, staticResults) + texts(*f, dynamicResults);
-    f->setText(field, typed);
-    calc::computeEconomicEfficiency(*f);
-    QCOMPARE(texts(*f, staticResults) + texts(*f, dynamicResults), changed);
+// The issue's own example: "five" years and "1O" kW, both named in one message.
+void tst_Economic::everyUnreadableInputIsNamed() {
+    QList<Message> messages;
+    const auto f = withMessages(settings[0], messages);
+    enterWorkedExample(*f);
+    f->setText("yearsbox", "five");
+    f->setText("consumption2box", "1O");
+    QVERIFY(!calc::computeEconomicEfficiency(*f));
+    QCOMPARE(messages,
+             (QList<Message>{{Message::Icon::Information, "Info",
+                              "Calculation not possible!\n\nPlease enter a number for:\nuseful life\n"
+                              "power consumption, 2. improved or new solution"}}));
+    QCOMPARE(f->text("ecost1"), QString());
 }
 
 void tst_Economic::readableBadInputs_data() {
@@ -337,28 +396,27 @@ void tst_Economic::readableBadInputs_data() {
         int lines;
     };
     const Case cases[] = {
-        {"negative useful life", "yearsbox", "-3", "-3", {"-6000", "-6", "-1800", "0", "-2000", "0"}, 2},
-        {"useful life 0", "yearsbox", "0", "0", {"0", "0", "0", "0", "-2000", "0"}, 2},
-        {"no running hours", "hoursbox", "0", "0", {"0", "0", "0", "0", "-2000", "0"}, 41},
+        {"negative useful life", "yearsbox", "-3", "-3", {"-6000", "-6", "-1800", "0", "-2000", kNever}, 2},
+        {"useful life 0", "yearsbox", "0", "0", {"0", "0", "0", "0", "-2000", kNever}, 2},
+        {"no running hours", "hoursbox", "0", "0", {"0", "0", "0", "0", "-2000", kNever}, 41},
         {"interest rate -1200 % divides by zero",
          "interestbox",
          "-1200",
          "-1200",
-         {"6000", "6", "1800", "0", "-2000", "0"},
-         41},
-        {"interest rate beyond single range",
-         "interestbox",
-         "1e41",
-         "1e41",
-         {"6000", "6", "1800", "1947.98", "-52.02", "0"},
+         {"6000", "6", "1800", "0", "-2000", kNever},
          41},
         {"interest rate 0", "interestbox", "0", "0", {"6000", "6", "1800", "2100", "100", "33"}, 41},
-        {"service interval 0", "sinterval1box", "0", "0", {"6000", "0", "0", "296.99", "-1703.01", "0"}, 41},
+        {"service interval 0",
+         "sinterval1box",
+         "0",
+         "0",
+         {"6000", "0", "0", "296.99", "-1703.01", kNever},
+         41},
         {"negative service price",
          "sprice1box",
          "-300",
          "-300",
-         {"6000", "6", "-1800", "-1354.01", "-3354.01", "0"},
+         {"6000", "6", "-1800", "-1354.01", "-3354.01", kNever},
          41},
         // Energy costs beyond single range are not shown; the months read no energy costs then
         // and save only the services of months 6, 18 and 30.
@@ -366,13 +424,13 @@ void tst_Economic::readableBadInputs_data() {
          "epricebox",
          "1e36",
          "1e36",
-         {"", "6", "1800", "835.79", "-1164.21", "0"},
+         {"", "6", "1800", "835.79", "-1164.21", kNever},
          41},
     };
     for (const Case& c : cases)
         for (const Setting& setting : settings)
             QTest::addRow("%s, %s", c.name, setting.language == Language::German ? "German" : "English")
-                << setting << c.field << c.typed << c.shown << local(c.expected, setting.locale) << c.lines;
+                << setting << c.field << c.typed << c.shown << shownAs(c.expected, setting) << c.lines;
 }
 
 void tst_Economic::readableBadInputs() {
@@ -408,10 +466,6 @@ void tst_Economic::rateSearch_data() {
     const Case cases[] = {
         {"worked example", {"12000", "8", "300"}, "3.23", "0.01"},
         {"500 EUR more", {"10500", "8", "300"}, "136.253", "0.01"},
-        // Without an additional investment the net present value falls below a cent only near
-        // ten million percent.
-        {"no additional investment", {"10000", "5", "0"}, "9999999.609", "0.01"},
-        {"not paid back at 0 %", {"12000", "10", "300"}, "0", "-1100"},
     };
     for (const Case& c : cases)
         for (const Setting& setting : settings)
@@ -450,15 +504,43 @@ void tst_Economic::rateSearch() {
     }
 }
 
+void tst_Economic::rateNotFound_data() {
+    QTest::addColumn<Setting>("setting");
+    QTest::addColumn<QStringList>("inputs"); // invest2box, consumption1box, consumption2box, sprice1box
+    struct Case {
+        const char* name;
+        QStringList inputs;
+    };
+    const Case cases[] = {
+        // Without an additional investment there is nothing to return: no rate, rather than the
+        // rate near ten million percent at which the savings' present value falls below a cent.
+        {"no additional investment", {"10000", "10", "5", "0"}},
+        {"no additional investment, higher costs", {"10000", "10", "10", "0"}},
+        {"net present value at 0 % below 0", {"12000", "10", "10", "300"}},
+        {"savings far below the additional investment", {"12000", "10", "8", "0"}},
+        // Savings of about 17 million EUR a month keep the net present value of 1 EUR more above a
+        // cent at any rate the thousand passes reach.
+        {"not found within 1000 passes", {"10001", "1000000", "8", "300"}},
+    };
+    for (const Case& c : cases)
+        for (const Setting& setting : settings)
+            QTest::addRow("%s, %s", c.name, setting.language == Language::German ? "German" : "English")
+                << setting << c.inputs;
+}
+
+// Where no rate exists the search says so with the window's message, and the window shows the
+// results at the rate typed before: never a rate of 0 % without a word, nor a rate for an
+// additional investment of 0.
 void tst_Economic::rateNotFound() {
     QFETCH(Setting, setting);
+    QFETCH(QStringList, inputs);
     QList<Message> messages;
     const auto f = withMessages(setting, messages);
-    // Savings of about 17 million EUR a month, without an additional investment, keep the net
-    // present value above a cent at any rate the thousand passes reach.
     enterWorkedExample(*f);
-    f->setText("consumption1box", "1000000");
-    f->setText("invest2box", "10000");
+    f->setText("invest2box", inputs[0]);
+    f->setText("consumption1box", inputs[1]);
+    f->setText("consumption2box", inputs[2]);
+    f->setText("sprice1box", inputs[3]);
     f->setText("interestbox", local("7.5", setting.locale));
     calc::searchInternalRate(*f);
     const bool de = setting.language == Language::German;
@@ -468,10 +550,27 @@ void tst_Economic::rateNotFound() {
         "\n   \n" + QString(17, ' ');
     QCOMPARE(messages, (QList<Message>{{Message::Icon::Information, "Info", text}}));
     QCOMPARE(f->text("interestbox"), local("7.5", setting.locale));
-    const QStringList results = texts(*f, dynamicResults);
+    const QStringList results = texts(*f, staticResults) + texts(*f, dynamicResults);
+    const QStringList lines = f->items("List1");
+    QCOMPARE(lines.size(), 41);
     calc::computeEconomicEfficiency(*f);
-    QCOMPARE(texts(*f, dynamicResults), results); // the results at the rate typed before
-    QCOMPARE(f->items("List1").size(), 41);
+    QCOMPARE(texts(*f, staticResults) + texts(*f, dynamicResults), results); // at the rate typed before
+    QCOMPARE(f->items("List1"), lines);
+}
+
+// A search on fields that cannot be read searches nothing: the one message names them, and the
+// rate typed stays.
+void tst_Economic::rateSearchOnUnreadableInputs() {
+    QList<Message> messages;
+    const auto f = withMessages(settings[1], messages);
+    enterWorkedExample(*f);
+    f->setText("invest2box", "zwölftausend");
+    calc::searchInternalRate(*f);
+    QCOMPARE(messages, (QList<Message>{{Message::Icon::Information, "Info",
+                                        "Berechnung nicht möglich!\n\nBitte eine Zahl eingeben für:\n"
+                                        "Anfangsinvestition, 2. Verbesserte oder neue Lösung"}}));
+    QCOMPARE(f->text("interestbox"), QStringLiteral("5"));
+    QCOMPARE(f->text("npvbox"), QString());
 }
 
 void tst_Economic::badInputsThroughTheMenus() {
@@ -501,7 +600,8 @@ void tst_Economic::badInputsThroughTheMenus() {
                              !shown.contains("inf", Qt::CaseInsensitive),
                          qPrintable(field + " \"" + text + "\": " + result + " " + shown));
             }
-            QVERIFY(w->form().items("List1").size() >= 2); // the table's heads at least
+            // A table with its heads, or none where an input cannot be read.
+            QVERIFY(w->form().items("List1").size() != 1);
         }
         type(edit, before);
     }

@@ -1,6 +1,7 @@
 #include "calc/flow/flowvelocity.h"
 #include "calctest.h"
 #include "ui/calculatorwindows.h"
+#include "ui/messages.h"
 #include "ui/printing.h"
 
 #include <QLabel>
@@ -8,14 +9,47 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace {
+
+// Why there is no velocity (or no cross section) to show.
+enum class Reason { None, NoDiameter, BeyondRange };
+
+QList<Message> messagesFor(Reason reason, Language language) {
+    const bool de = language == Language::German;
+    switch (reason) {
+    case Reason::None:
+        break;
+    case Reason::NoDiameter:
+        return {{Message::Icon::Exclamation, "Info",
+                 de ? "Berechnung nicht möglich!\n\nBitte eine Zahl ungleich 0 eingeben für:\nRohrdurchmesser"
+                    : "Calculation not possible!\n\nPlease enter a number other than 0 for:\npipe diameter"}};
+    case Reason::BeyondRange:
+        return {{Message::Icon::Exclamation, "Info",
+                 de ? "Berechnung nicht möglich!\n\nDie Eingabedaten führen zu Werten außerhalb\ndes "
+                      "Rechenbereichs. Bitte prüfen Sie die Eingaben."
+                    : "Calculation not possible!\n\nThe input data lead to values beyond the\nrange of the "
+                      "calculation. Please check the inputs."}};
+    }
+    return {};
+}
+
+std::unique_ptr<Form> withMessages(const Setting& setting, QList<Message>& messages) {
+    auto f = loaded(calc::flowVelocity(), setting.locale, setting.language);
+    f->setMessageSink([&messages](const Message& m) { messages << m; });
+    return f;
+}
+
+} // namespace
+
 class tst_FlowVelocity : public QObject {
     Q_OBJECT
 private slots:
     void compute_data();
     void compute();
-    void keptVelocityWhereThereIsNoCrossSection_data();
-    void keptVelocityWhereThereIsNoCrossSection();
-    void keptVelocityOutlivesTheWindow();
+    void noVelocityWithoutACrossSection_data();
+    void noVelocityWithoutACrossSection();
+    void noEarlierVelocityAfterReopening_data();
+    void noEarlierVelocityAfterReopening();
     void windowWithoutLoadStep_data();
     void windowWithoutLoadStep();
 };
@@ -25,44 +59,45 @@ void tst_FlowVelocity::compute_data() {
     QTest::addColumn<QString>("diameter");
     QTest::addColumn<QString>("velocity");
     QTest::addColumn<QString>("section");
+    QTest::addColumn<Reason>("message");
 
     QTest::newRow("100 m³/h in 50 mm") << "100"
                                        << "50"
                                        << "14.14711"
-                                       << "1963.495";
+                                       << "1963.495" << Reason::None;
     QTest::newRow("1000 m³/h in 100 mm") << "1000"
                                          << "100"
                                          << "35.36776"
-                                         << "7853.982";
-    QTest::newRow("both empty") << ""
-                                << ""
-                                << "0"
-                                << "0";
+                                         << "7853.982" << Reason::None;
+    QTest::newRow("both empty: no diameter") << ""
+                                             << ""
+                                             << "0"
+                                             << "0" << Reason::NoDiameter;
     QTest::newRow("negative flow, negative velocity") << "-100"
                                                       << "50"
                                                       << "-14.14711"
-                                                      << "1963.495";
+                                                      << "1963.495" << Reason::None;
     QTest::newRow("negative diameter enters squared") << "100"
                                                       << "-50"
                                                       << "14.14711"
-                                                      << "1963.495";
+                                                      << "1963.495" << Reason::None;
     QTest::newRow("unreadable flow counts as 0") << "abc"
                                                  << "50"
                                                  << "0"
-                                                 << "1963.495";
+                                                 << "1963.495" << Reason::None;
     QTest::newRow("flow beyond range counts as 0") << "1e400"
                                                    << "50"
                                                    << "0"
-                                                   << "1963.495";
-    // The cross section in m² fits single precision, in mm² it does not: that label keeps its text.
+                                                   << "1963.495" << Reason::None;
+    // The cross section in m² fits single precision, in mm² it does not.
     QTest::newRow("1000 m³/h in 1e20 mm") << "1000"
                                           << "1e20"
                                           << "3.536776E-35"
-                                          << "";
+                                          << "0" << Reason::BeyondRange;
     QTest::newRow("0.1 mm: not rounded") << "0.001"
                                          << "0.1"
                                          << "35.36777"
-                                         << "0.007853981";
+                                         << "0.007853981" << Reason::None;
 }
 
 void tst_FlowVelocity::compute() {
@@ -70,8 +105,10 @@ void tst_FlowVelocity::compute() {
     QFETCH(QString, diameter);
     QFETCH(QString, velocity);
     QFETCH(QString, section);
+    QFETCH(Reason, message);
     for (const Setting& setting : settings) {
-        const auto f = loaded(calc::flowVelocity(), setting.locale, setting.language);
+        QList<Message> messages;
+        const auto f = withMessages(setting, messages);
         f->setText("vstr", local(flow, setting.locale));
         f->setText("drm", local(diameter, setting.locale));
         calc::computeFlowVelocity(*f);
@@ -79,52 +116,93 @@ void tst_FlowVelocity::compute() {
         QCOMPARE(f->text("drm"), local(diameter, setting.locale));
         QCOMPARE(f->text("wm"), local(velocity, setting.locale));
         QCOMPARE(f->text("aqueraus"), local(section, setting.locale));
+        QCOMPARE(messages, messagesFor(message, setting.language));
     }
 }
 
-void tst_FlowVelocity::keptVelocityWhereThereIsNoCrossSection_data() {
+void tst_FlowVelocity::noVelocityWithoutACrossSection_data() {
+    QTest::addColumn<QString>("flow");
     QTest::addColumn<QString>("diameter");
-    QTest::newRow("diameter 0") << "0";
-    QTest::newRow("empty diameter") << "";
-    QTest::newRow("unreadable diameter") << "abc";
-    QTest::newRow("cross section below single precision") << "1e-30";
-    QTest::newRow("cross section beyond single precision") << "1e30";
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<Reason>("message");
+    QTest::newRow("diameter 0") << "5"
+                                << "0"
+                                << "0" << Reason::NoDiameter;
+    QTest::newRow("empty diameter") << "5"
+                                    << ""
+                                    << "0" << Reason::NoDiameter;
+    QTest::newRow("unreadable diameter") << "5"
+                                         << "abc"
+                                         << "0" << Reason::NoDiameter;
+    QTest::newRow("no flow, diameter 0") << "0"
+                                         << "0"
+                                         << "0" << Reason::NoDiameter;
+    QTest::newRow("cross section below single precision") << "5"
+                                                          << "1e-30"
+                                                          << "0" << Reason::BeyondRange;
+    QTest::newRow("cross section beyond single precision") << "5"
+                                                           << "1e30"
+                                                           << "0" << Reason::BeyondRange;
+    QTest::newRow("velocity beyond single precision") << "1e300"
+                                                      << "50"
+                                                      << "1963.495" << Reason::BeyondRange;
 }
 
-void tst_FlowVelocity::keptVelocityWhereThereIsNoCrossSection() {
+// Where there is no velocity the window shows 0, never the velocity of earlier inputs.
+void tst_FlowVelocity::noVelocityWithoutACrossSection() {
+    QFETCH(QString, flow);
     QFETCH(QString, diameter);
+    QFETCH(QString, section);
+    QFETCH(Reason, message);
     for (const Setting& setting : settings) {
-        const auto f = loaded(calc::flowVelocity(), setting.locale, setting.language);
+        QList<Message> messages;
+        const auto f = withMessages(setting, messages);
         f->setText("vstr", "100");
         f->setText("drm", "50");
         calc::computeFlowVelocity(*f);
-        f->setText("vstr", "1000");
-        f->setText("drm", diameter);
-        calc::computeFlowVelocity(*f);
         QCOMPARE(f->text("wm"), local("14.14711", setting.locale));
-        QCOMPARE(f->text("aqueraus"), QStringLiteral("0"));
+        f->setText("vstr", flow);
+        f->setText("drm", local(diameter, setting.locale));
+        calc::computeFlowVelocity(*f);
+        QCOMPARE(f->text("wm"), QStringLiteral("0"));
+        QCOMPARE(f->text("aqueraus"), local(section, setting.locale));
+        QCOMPARE(messages, messagesFor(message, setting.language));
     }
 }
 
-void tst_FlowVelocity::keptVelocityOutlivesTheWindow() {
+void tst_FlowVelocity::noEarlierVelocityAfterReopening_data() {
+    QTest::addColumn<Setting>("setting");
+    QTest::newRow("English") << settings[0];
+    QTest::newRow("German") << settings[1];
+}
+
+// The velocity of an earlier computation does not come back in a window opened again.
+void tst_FlowVelocity::noEarlierVelocityAfterReopening() {
+    QFETCH(Setting, setting);
+    QLocale::setDefault(setting.locale);
+    QList<Message> messages;
+    const auto previous = ui::setMessageHandler([&](QWidget*, const Message& m) { messages << m; });
     GlobalState global;
     CalculatorWindows windows(global);
-    QPointer<CalcWindow> w = windows.open(calc::flowVelocity(), Language::English);
-    QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    QCOMPARE(shownIn(w, "wm"), QStringLiteral("0")); // none computed yet in this run
+    QPointer<CalcWindow> w = windows.open(calc::flowVelocity(), setting.language);
     type(w->findChild<QLineEdit*>("vstr"), "100");
     type(w->findChild<QLineEdit*>("drm"), "50");
     QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QCOMPARE(shownIn(w, "wm"), local("14.14711", setting.locale));
     QTest::mouseClick(w->findChild<QPushButton*>("Command3"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!w);
 
-    CalcWindow* again = windows.open(calc::flowVelocity(), Language::English);
-    QCOMPARE(again->findChild<QLineEdit*>("vstr")->text(), QString());
+    CalcWindow* again = windows.open(calc::flowVelocity(), setting.language);
     QCOMPARE(shownIn(again, "wm"), QString());
+    type(again->findChild<QLineEdit*>("vstr"), "5");
+    type(again->findChild<QLineEdit*>("drm"), "0");
     QTest::mouseClick(again->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    QCOMPARE(shownIn(again, "wm"), QStringLiteral("14.14711"));
+    QCOMPARE(shownIn(again, "wm"), QStringLiteral("0"));
     QCOMPARE(shownIn(again, "aqueraus"), QStringLiteral("0"));
+    QCOMPARE(messages, messagesFor(Reason::NoDiameter, setting.language));
+    ui::setMessageHandler(previous);
+    QLocale::setDefault(english);
 }
 
 void tst_FlowVelocity::windowWithoutLoadStep_data() {

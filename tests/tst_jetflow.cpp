@@ -29,7 +29,8 @@ class tst_JetFlow : public QObject {
 private slots:
     void compute_data();
     void compute();
-    void volumeFlowWithoutDensityKeepsItsText();
+    void absoluteZero_data();
+    void absoluteZero();
     void windowOpensWithoutResults_data();
     void windowOpensWithoutResults();
     void badInputsTyped_data();
@@ -87,7 +88,7 @@ void tst_JetFlow::compute_data() {
     QTest::newRow("-273.15 °C is accepted, -273.16 °C becomes 0 °C")
         << QStringList{"2000", "-273.16", "1000", "-273.15", "1"}
         << QStringList{"2000", "0", "1000", "-273.15", "1"}
-        << QStringList{"2.550649", "0", "302.4547", "0.7853982", "1.382805", "0.5421386", ""};
+        << QStringList{"2.550649", "0", "302.4547", "0.7853982", "1.382805", "0.5421386", "0"};
     QTest::newRow("negative diameter becomes 0")
         << QStringList{"2000", "20", "1000", "20", "-1"} << QStringList{"2000", "20", "1000", "20", "0"}
         << QStringList{"2.376632", "1.188316", "313.332", "0", "0", "0", "0"};
@@ -113,20 +114,52 @@ void tst_JetFlow::compute() {
     }
 }
 
-// At exactly -273.15 °C the density cannot be formed: it shows 0, and the volume flow that would
-// divide by it keeps what it showed.
-void tst_JetFlow::volumeFlowWithoutDensityKeepsItsText() {
+void tst_JetFlow::absoluteZero_data() {
+    QTest::addColumn<Setting>("setting");
+    QTest::addColumn<QStringList>("frozen");   // the temperatures set to -273.15 °C
+    QTest::addColumn<QStringList>("expected"); // in the order of `results`
+    QTest::addColumn<QString>("message");
     for (const Setting& setting : settings) {
-        const auto f = loaded(calc::jetFlow(), setting.locale, setting.language);
-        for (const auto& [field, text] : {std::pair{"druck1", "2000"}, {"druck2", "1000"}, {"dduese", "1"}})
-            f->setText(field, text);
-        calc::computeJetFlow(*f);
-        f->setText("temp1", local("-273.15", setting.locale));
-        calc::computeJetFlow(*f);
-        QCOMPARE(
-            shown(*f, results),
-            local(QStringList{"0", "1.188316", "0", "0.7853982", "0", "0.5616357", "0"}, setting.locale));
+        const bool de = setting.language == Language::German;
+        const QString language = de ? "German" : "English";
+        const QString head =
+            de ? "Berechnung nicht möglich!\n\nBitte eine Temperatur über -273,15 °C eingeben für:\n"
+               : "Calculation not possible!\n\nPlease enter a temperature above -273.15 °C for:\n";
+        QTest::addRow("state 1, %s", qPrintable(language))
+            << setting << QStringList{"temp1"}
+            << local(QStringList{"0", "1.188316", "0", "0.7853982", "0", "0", "0"}, setting.locale)
+            << head + (de ? "Temperatur 1" : "temperature 1");
+        QTest::addRow("state 2, %s", qPrintable(language))
+            << setting << QStringList{"temp2"}
+            << local(QStringList{"2.376632", "0", "313.332", "0.7853982", "1.334802", "0.5616357", "0"},
+                     setting.locale)
+            << head + (de ? "Temperatur 2" : "temperature 2");
+        QTest::addRow("both states, %s", qPrintable(language))
+            << setting << QStringList{"temp1", "temp2"}
+            << local(QStringList{"0", "0", "0", "0.7853982", "0", "0", "0"}, setting.locale)
+            << head + (de ? "Temperatur 1\nTemperatur 2" : "temperature 1\ntemperature 2");
     }
+}
+
+// At exactly -273.15 °C a state has no density and no volume flow: both show 0, never the volume
+// flow of earlier inputs, and a message names the temperature.
+void tst_JetFlow::absoluteZero() {
+    QFETCH(Setting, setting);
+    QFETCH(QStringList, frozen);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, message);
+    QList<Message> messages;
+    const auto f = loaded(calc::jetFlow(), setting.locale, setting.language);
+    f->setMessageSink([&messages](const Message& m) { messages << m; });
+    for (const auto& [field, text] : {std::pair{"druck1", "2000"}, {"druck2", "1000"}, {"dduese", "1"}})
+        f->setText(field, text);
+    calc::computeJetFlow(*f);
+    QCOMPARE(f->text("volumen1aus"), local("0.5616357", setting.locale));
+    for (const QString& field : frozen)
+        f->setText(field, local("-273.15", setting.locale));
+    calc::computeJetFlow(*f);
+    QCOMPARE(shown(*f, results), expected);
+    QCOMPARE(messages, (QList<Message>{{Message::Icon::Exclamation, "Info", message}}));
 }
 
 void tst_JetFlow::windowOpensWithoutResults_data() {

@@ -107,6 +107,9 @@ void tst_MainWindow::cleanup() {
 void tst_MainWindow::startUp() {
     QCOMPARE(main()->objectName(), QStringLiteral("Form1"));
     QCOMPARE(main()->windowTitle(), QStringLiteral("Kestrava Quarvik 3.2"));
+    // Desktops match the windows to their desktop entry and show the program's icon.
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("example.kestrava.quarvik"));
+    QVERIFY(!main()->windowIcon().pixmap(64).isNull());
     QVERIFY(control<QRadioButton>("Option1")->isChecked());
     QVERIFY(control<QRadioButton>("Option3")->isChecked());
     QVERIFY(control<QRadioButton>("Option5")->isChecked());

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +23,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
@@ -280,6 +282,20 @@ private:
     }
     static QString name(const QObject* o) { return o->objectName(); }
     static QString windowName(const QWidget* w) { return w->objectName(); }
+    // What a window shows in its fields, labels and lists, with its fields' cursors and selections.
+    static QString shownTexts(const QWidget* w) {
+        QStringList shown;
+        for (const QLineEdit* edit : w->findChildren<QLineEdit*>())
+            shown << QStringLiteral("%1 %2 %3")
+                         .arg(edit->text())
+                         .arg(edit->cursorPosition())
+                         .arg(edit->selectionStart());
+        for (const QLabel* label : w->findChildren<QLabel*>())
+            shown << label->text();
+        for (const QListWidget* list : w->findChildren<QListWidget*>())
+            shown << QStringLiteral("%1 entries, %2 selected").arg(list->count()).arg(list->currentRow());
+        return shown.join(QLatin1Char('\n'));
+    }
 
     quint64 m_seed;
     int m_events;
@@ -310,6 +326,7 @@ private:
     std::map<QString, int> m_kinds;
     int m_messages = 0;
     int m_prints = 0;
+    QTemporaryDir m_printsDir; // where the prints go
     int m_programs = 0;
     int m_opened = 0;
     int m_listed = 0; // checks that found the selection table filled
@@ -430,8 +447,18 @@ QString Monkey::run() {
     const ui::PrintHandler previousPrint = ui::setPrintHandler([this](QWidget* window) {
         ++m_prints;
         if (!window->isVisible()) fail(QStringLiteral("%1 printed while not shown").arg(windowName(window)));
-        if (ui::contentImage(window).isNull())
-            fail(QStringLiteral("%1 printed an empty image").arg(windowName(window)));
+        // The real print, into memory: it shows something and leaves the window as it was.
+        QWidget* focus = QApplication::focusWidget();
+        const QString shown = shownTexts(window);
+        const QString pdf = m_printsDir.filePath(QStringLiteral("print.pdf"));
+        const auto* calculator = qobject_cast<CalcWindow*>(window);
+        if (!ui::saveAsPdf(window, calculator ? calculator->language() : Language::English, pdf) ||
+            QFileInfo(pdf).size() == 0)
+            fail(QStringLiteral("%1 printed nothing").arg(windowName(window)));
+        if (QApplication::focusWidget() != focus)
+            fail(QStringLiteral("printing %1 moved the focus").arg(windowName(window)));
+        if (shownTexts(window) != shown)
+            fail(QStringLiteral("printing %1 changed what it shows").arg(windowName(window)));
     });
 
     startProgram();

@@ -23,6 +23,8 @@ private slots:
     void throughText_data();
     void throughText();
     void throughTextBeyondTheRange();
+    void labelTexts_data();
+    void labelTexts();
 };
 
 static const QLocale english(QLocale::English, QLocale::UnitedStates);
@@ -129,6 +131,54 @@ void tst_Numbers::doubleText() {
     QFETCH(QString, de);
     QCOMPARE(num::text(value, english), en);
     QCOMPARE(num::text(value, german), de);
+}
+
+void tst_Numbers::labelTexts_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("fixed");
+    QTest::addColumn<QString>("scientific");
+    QTest::addColumn<QString>("fourDigits");
+    QTest::newRow("2.5") << 2.5 << 2 << "2,50"
+                         << "2,5E+00"
+                         << "2,5";
+    QTest::newRow("a step's multiple off by rounding") << 0.1 * 3 << 1 << "0,3"
+                                                       << "3E-01"
+                                                       << "0,3";
+    QTest::newRow("a minus that rounds to zero") << -1e-17 << 1 << "0,0"
+                                                 << "-1E-17"
+                                                 << "-1E-17";
+    QTest::newRow("negative") << -4.0 << 0 << "-4"
+                              << "-4E+00"
+                              << "-4";
+    QTest::newRow("zero") << 0.0 << 0 << "0"
+                          << "0E+00"
+                          << "0";
+    QTest::newRow("minutes of 1000 s") << 1000.0 / 60 << 3 << "16,667"
+                                       << "1,66666666666667E+01"
+                                       << "16,67";
+    QTest::newRow("whole beyond four digits") << 123456.0 << 0 << "123456"
+                                              << "1,23456E+05"
+                                              << "1,235E+05";
+    // All 309 digits, as C's printf writes the exact value.
+    QTest::newRow("largest double") << std::numeric_limits<double>::max() << 0
+                                    << QString::asprintf("%.0f", std::numeric_limits<double>::max())
+                                    << "1,79769313486232E+308"
+                                    << "1,798E+308";
+}
+
+// Plot labels: fixed decimals, the exponent form, and four significant digits, each with the
+// locale's decimal separator.
+void tst_Numbers::labelTexts() {
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, fixed);
+    QFETCH(QString, scientific);
+    QFETCH(QString, fourDigits);
+    QCOMPARE(num::fixed(value, decimals, german), fixed);
+    QCOMPARE(num::scientific(value, german), scientific);
+    QCOMPARE(num::text(value, 4, german), fourDigits);
+    QCOMPARE(num::fixed(value, decimals, english), QString(fixed).replace(',', '.'));
 }
 
 void tst_Numbers::rounding() {

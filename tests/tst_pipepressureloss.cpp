@@ -50,6 +50,8 @@ private slots:
     void warningsBeforeResultsAndBeforePrinting();
     void badInputsTyped_data();
     void badInputsTyped();
+    void negativeInputsRefused_data();
+    void negativeInputsRefused();
 };
 
 void tst_PipePressureLoss::compute_data() {
@@ -316,8 +318,8 @@ void tst_PipePressureLoss::badInputsTyped_data() {
                                                               << "0.5" << 1;
     QTest::newRow("Text1 1e-30: velocity beyond range") << "Text1"
                                                         << "1e-30" << 2;
-    QTest::newRow("Text4 -100: no flow") << "Text4"
-                                         << "-100" << 2;
+    QTest::newRow("Text4 -100: refused") << "Text4"
+                                         << "-100" << 1;
 }
 
 void tst_PipePressureLoss::badInputsTyped() {
@@ -342,6 +344,54 @@ void tst_PipePressureLoss::badInputsTyped() {
         ui::setMessageHandler(previous);
     }
     QLocale::setDefault(english);
+}
+
+void tst_PipePressureLoss::negativeInputsRefused_data() {
+    QTest::addColumn<Setting>("setting");
+    QTest::addColumn<QStringList>("typed"); // d, L, p1, V1
+    QTest::addColumn<QString>("named");     // the lines that name the fields
+    for (const Setting& setting : settings) {
+        const bool de = setting.language == Language::German;
+        const char* language = de ? "German" : "English";
+        QTest::addRow("negative diameter, %s", language)
+            << setting << QStringList{"-50", "20", "1000", "100"}
+            << (de ? "Durchmesser der Rohrleitung" : "pipe diameter");
+        QTest::addRow("negative length, %s", language) << setting << QStringList{"50", "-20", "1000", "100"}
+                                                       << (de ? "Länge der Rohrleitung" : "pipe length");
+        QTest::addRow("negative pressure, %s", language)
+            << setting << QStringList{"50", "20", "-1000", "100"}
+            << (de ? "Druck am Leitungseintritt" : "pressure at pipe entry");
+        QTest::addRow("negative flow, %s", language)
+            << setting << QStringList{"50", "20", "1000", "-100"}
+            << (de ? "Volumenstrom am Leitungseintritt" : "volume flow at pipe entry");
+        QTest::addRow("all negative, %s", language)
+            << setting << QStringList{"-50", "-20", "-1000", "-100"}
+            << (de ? "Durchmesser der Rohrleitung\nLänge der Rohrleitung\nDruck am Leitungseintritt\n"
+                     "Volumenstrom am Leitungseintritt"
+                   : "pipe diameter\npipe length\npressure at pipe entry\nvolume flow at pipe entry");
+    }
+}
+
+// A negative input gives no figures (a Reynolds number of -46210 for -50 mm, a negative pressure
+// loss for -20 m): every result shows 0, and one message names the fields instead of the warnings.
+void tst_PipePressureLoss::negativeInputsRefused() {
+    QFETCH(Setting, setting);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, named);
+    const auto f = loaded(calc::pipePressureLoss(), setting.locale, setting.language);
+    QCOMPARE(f->text("Label12"), QStringLiteral("46210")); // the load step computed the defaults
+    QList<Message> messages;
+    f->setMessageSink([&](const Message& m) { messages << m; });
+    for (int i = 0; i < 4; ++i)
+        f->setText(inputs[i], typed[i]);
+    calc::computePipePressureLoss(*f);
+    QCOMPARE(shown(*f), QStringList(12, QStringLiteral("0")));
+    const QString head =
+        setting.language == Language::German
+            ? "Berechnung nicht möglich!\n\nBitte eine Zahl größer oder gleich 0 eingeben für:\n"
+            : "Calculation not possible!\n\nPlease enter a number of 0 or more for:\n";
+    QCOMPARE(messages, (QList<Message>{{Message::Icon::Exclamation, "Info", head + named}}));
+    QCOMPARE(f->text("Text1"), typed[0]); // inputs are never rewritten
 }
 
 QTEST_MAIN(tst_PipePressureLoss)

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
@@ -45,6 +46,7 @@ void tst_PrintFallback::offersPdfFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath("search.pdf");
     QString question;
+    QString offered;
     answer({[&](QWidget* modal) {
                 auto* box = qobject_cast<QMessageBox*>(modal);
                 if (!box) return false;
@@ -55,12 +57,15 @@ void tst_PrintFallback::offersPdfFile() {
             [&](QWidget* modal) {
                 auto* dialog = qobject_cast<QFileDialog*>(modal);
                 if (!dialog) return false;
+                offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
                 dialog->selectFile(path);
                 static_cast<QDialog*>(dialog)->accept(); // as the Save button does
                 return true;
             }});
     app.mainWindow()->findChild<QAction*>("Drucken")->trigger();
     QCOMPARE(question, QStringLiteral("No printer is available.\nSave the window as a PDF file instead?"));
+    // Named after the window and the day.
+    QCOMPARE(offered, "Kestrava Quarvik 3.2 " + QDate::currentDate().toString(Qt::ISODate) + ".pdf");
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.read(4), QByteArray("%PDF"));

@@ -9,6 +9,8 @@ class tst_VacuumClamping : public QObject {
 private slots:
     void compute_data();
     void compute();
+    void negativePressureNamed_data();
+    void negativePressureNamed();
     void loadCaseProposesSafetyFactor_data();
     void loadCaseProposesSafetyFactor();
     void window_data();
@@ -92,11 +94,14 @@ void tst_VacuumClamping::compute_data() {
         << "Option1"
         << "Option4" << QStringList{"10", "3", "1.5", "", "4"} << QStringList{"10", "3", "1.5", "", "4"}
         << QStringList{"588.6", "0", "0", "0"} << false;
-    QTest::newRow("negative pressure: an estimate, but no hand-over")
+    QTest::newRow("negative pressure: no suckers sized")
         << "Option1"
         << "Option4" << QStringList{"10", "3", "1.5", "-500", "4"}
-        << QStringList{"10", "3", "1.5", "-500", "4"} << QStringList{"588.6", "3924", "35.34183", "1.242106"}
-        << false;
+        << QStringList{"10", "3", "1.5", "-500", "4"} << QStringList{"588.6", "0", "0", "0"} << false;
+    QTest::newRow("pressure 0: sized, but no hand-over")
+        << "Option1"
+        << "Option4" << QStringList{"10", "3", "1.5", "0", "4"} << QStringList{"10", "3", "1.5", "0", "4"}
+        << QStringList{"588.6", "5886", "43.28473", "1.52805"} << false;
     QTest::newRow("small suckers: negative estimate, no hand-over")
         << "Option1"
         << "Option4" << QStringList{"0.001", "3", "1.5", "500", "4"}
@@ -153,6 +158,39 @@ void tst_VacuumClamping::compute() {
             QCOMPARE(state.app_vol, HandOverValue(QStringLiteral("7")));
         }
     }
+}
+
+void tst_VacuumClamping::negativePressureNamed_data() {
+    QTest::addColumn<Setting>("setting");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("English") << settings[0]
+                             << "Calculation not possible!\n\nPlease enter a number of 0 or more for:\n"
+                                "sucker inside vacuum";
+    QTest::newRow("German") << settings[1]
+                            << "Berechnung nicht möglich!\n\nBitte eine Zahl größer oder gleich 0 eingeben "
+                               "für:\nVakuum im Sauger";
+}
+
+// An absolute pressure below 0 does not exist: after a sized example the suckers' results show 0,
+// not figures for that pressure, and a message names the field; the force does not depend on it.
+void tst_VacuumClamping::negativePressureNamed() {
+    QFETCH(Setting, setting);
+    QFETCH(QString, message);
+    GlobalState state;
+    const auto form = loaded(calc::vacuumClamping(), setting.locale, setting.language, &state);
+    QList<Message> messages;
+    form->setMessageSink([&messages](const Message& m) { messages << m; });
+    form->setText("masse", "10");
+    calc::computeVacuumClamping(*form);
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(form->text("saugaus"), local("2.173499", setting.locale));
+    form->setText("saugvac", "-100");
+    calc::computeVacuumClamping(*form);
+    QCOMPARE((QStringList{form->text("kraftaus"), form->text("aqueraus"), form->text("durchmaus"),
+                          form->text("saugaus")}),
+             (QStringList{local("588.6", setting.locale), "0", "0", "0"}));
+    QCOMPARE(messages, (QList<Message>{{Message::Icon::Exclamation, "Info", message}}));
+    QCOMPARE(state.app_druck, HandOverValue(QStringLiteral("500"))); // the sized example's
 }
 
 void tst_VacuumClamping::loadCaseProposesSafetyFactor_data() {

@@ -42,103 +42,106 @@ const Window& window(const QString& id) {
 void tst_VesselLoading::compute_data() {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QStringList>("typed"); // the window's inputs from top to bottom
-    QTest::addColumn<QString>("shown");     // "kept": the result of the valid inputs stays
-    QTest::addColumn<QString>("volume");    // handed over, as text
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("volume"); // handed over, as text
     QTest::addColumn<QString>("pressure");
+    QTest::addColumn<QStringList>("refused"); // the caption a message names (German, English); none
 
     QTest::newRow("volume flow: 1000 l to 6000 mbar in 60 s")
         << "calc24" << QStringList{"1000", "6000", "60"} << "360"
         << "360"
-        << "6000";
+        << "6000" << QStringList{};
     QTest::newRow("volume flow: 1000 l to 1000 mbar in 7 s, unrounded")
         << "calc24" << QStringList{"1000", "1000", "7"} << "514.2857"
         << "514.2857"
-        << "1000";
+        << "1000" << QStringList{};
     QTest::newRow("volume flow: decimal volume") << "calc24" << QStringList{"1.5", "6000", "60"} << "0.54"
                                                  << "0.54"
-                                                 << "6000";
+                                                 << "6000" << QStringList{};
     QTest::newRow("volume flow: all empty") << "calc24" << QStringList{"", "", ""} << "0"
                                             << "0"
-                                            << "";
-    QTest::newRow("volume flow: time 0 keeps the result, hands over 0")
-        << "calc24" << QStringList{"1000", "6000", "0"} << "kept"
+                                            << "" << QStringList{};
+    QTest::newRow("volume flow: time 0 gives no result, hands over 0")
+        << "calc24" << QStringList{"1000", "6000", "0"} << "0"
         << "0"
-        << "6000";
-    QTest::newRow("volume flow: negative time keeps the result")
-        << "calc24" << QStringList{"1000", "6000", "-60"} << "kept"
+        << "6000" << QStringList{"Aufladezeit", "loading time"};
+    QTest::newRow("volume flow: negative time gives no result")
+        << "calc24" << QStringList{"1000", "6000", "-60"} << "0"
         << "0"
-        << "6000";
+        << "6000" << QStringList{"Aufladezeit", "loading time"};
     QTest::newRow("volume flow: unreadable volume gives 0")
         << "calc24" << QStringList{"abc", "6000", "60"} << "0"
         << "0"
-        << "6000";
+        << "6000" << QStringList{};
     QTest::newRow("volume flow: unreadable pressure gives 0, handed over as typed")
         << "calc24" << QStringList{"1000", "abc", "60"} << "0"
         << "0"
-        << "abc";
+        << "abc" << QStringList{};
     QTest::newRow("volume flow: beyond single precision gives 0")
         << "calc24" << QStringList{"1e300", "6000", "1e-300"} << "0"
         << "0"
-        << "6000";
+        << "6000" << QStringList{};
     QTest::newRow("volume flow: overflowing time gives 0")
         << "calc24" << QStringList{"1000", "6000", "1e308"} << "0"
         << "0"
-        << "6000";
+        << "6000" << QStringList{};
 
     QTest::newRow("loading time: 1000 l, 6000 mbar, 360 m3/h")
         << "calc25" << QStringList{"1000", "6000", "360"} << "60"
         << "360"
-        << "6000";
+        << "6000" << QStringList{};
     QTest::newRow("loading time: decimal suction capacity")
         << "calc25" << QStringList{"1000", "6000", "2.5"} << "8640"
         << "2.5"
-        << "6000";
+        << "6000" << QStringList{};
     QTest::newRow("loading time: all empty") << "calc25" << QStringList{"", "", ""} << "0"
                                              << ""
-                                             << "";
-    QTest::newRow("loading time: suction capacity 0 keeps the result")
-        << "calc25" << QStringList{"1000", "6000", "0"} << "kept"
+                                             << "" << QStringList{};
+    QTest::newRow("loading time: suction capacity 0 gives no result")
+        << "calc25" << QStringList{"1000", "6000", "0"} << "0"
         << "0"
-        << "6000";
+        << "6000"
+        << QStringList{"mittlerer Volumenstrom des Verdichters (Saugvermögen)",
+                       "average volume flow of the compressor (suction capacity)"};
     QTest::newRow("loading time: unreadable volume gives 0")
         << "calc25" << QStringList{"abc", "6000", "360"} << "0"
         << "360"
-        << "6000";
+        << "6000" << QStringList{};
     QTest::newRow("loading time: unreadable texts handed over as typed")
         << "calc25" << QStringList{"1000", "x", "y"} << "0"
         << "y"
-        << "x";
+        << "x" << QStringList{};
 
     QTest::newRow("end pressure: 1000 l, 360 m3/h, 60 s")
         << "calc26" << QStringList{"1000", "360", "60"} << "6000"
         << "360"
-        << "6000";
+        << "6000" << QStringList{};
     QTest::newRow("end pressure: decimal volume") << "calc26" << QStringList{"1.5", "360", "60"} << "4000000"
                                                   << "360"
-                                                  << "4000000";
+                                                  << "4000000" << QStringList{};
     QTest::newRow("end pressure: all empty") << "calc26" << QStringList{"", "", ""} << "0"
                                              << ""
-                                             << "0";
-    QTest::newRow("end pressure: volume 0 keeps the result, hands over 0")
-        << "calc26" << QStringList{"0", "360", "60"} << "kept"
+                                             << "0" << QStringList{};
+    QTest::newRow("end pressure: volume 0 gives no result, hands over 0")
+        << "calc26" << QStringList{"0", "360", "60"} << "0"
         << "360"
-        << "0";
+        << "0" << QStringList{"Speichervolumen", "vessel volume"};
     QTest::newRow("end pressure: unreadable volume gives 0")
         << "calc26" << QStringList{"abc", "360", "60"} << "0"
         << "360"
-        << "0";
+        << "0" << QStringList{};
     QTest::newRow("end pressure: unreadable suction capacity gives 0, handed over as typed")
         << "calc26" << QStringList{"1000", "x", "60"} << "0"
         << "x"
-        << "0";
+        << "0" << QStringList{};
     QTest::newRow("end pressure: unreadable time gives 0")
         << "calc26" << QStringList{"1000", "360", "abc"} << "0"
         << "360"
-        << "0";
+        << "0" << QStringList{};
     QTest::newRow("end pressure: beyond single precision gives 0")
         << "calc26" << QStringList{"1e-300", "360", "60"} << "0"
         << "360"
-        << "0";
+        << "0" << QStringList{};
 }
 
 void tst_VesselLoading::compute() {
@@ -147,21 +150,33 @@ void tst_VesselLoading::compute() {
     QFETCH(QString, shown);
     QFETCH(QString, volume);
     QFETCH(QString, pressure);
+    QFETCH(QStringList, refused);
     const Window& w = window(id);
-    for (const QLocale& locale : {english, german}) {
+    for (const auto& [locale, language] : settings) {
         GlobalState state;
-        const auto form = loaded(w.calculator, locale, Language::English, &state);
+        const auto form = loaded(w.calculator, locale, language, &state);
+        QList<Message> messages;
+        form->setMessageSink([&messages](const Message& m) { messages << m; });
         for (int i = 0; i < w.inputs.size(); ++i)
             form->setText(w.inputs[i], w.valid[i]);
         w.calculator.calculate(*form);
-        const QString earlier = form->text(w.result);
         for (int i = 0; i < w.inputs.size(); ++i)
             form->setText(w.inputs[i], local(typed[i], locale));
         w.calculator.calculate(*form);
-        // No input is replaced.
+        // No input is replaced, and no result of the valid inputs stays.
         for (int i = 0; i < w.inputs.size(); ++i)
             QCOMPARE(form->text(w.inputs[i]), local(typed[i], locale));
-        QCOMPARE(form->text(w.result), shown == "kept" ? earlier : local(shown, locale));
+        QCOMPARE(form->text(w.result), local(shown, locale));
+        QList<Message> expected;
+        if (!refused.isEmpty())
+            expected.append(
+                {Message::Icon::Exclamation, "Info",
+                 language == Language::German
+                     ? "Berechnung nicht möglich!\n\nBitte eine Zahl größer als 0 eingeben für:\n" +
+                           refused[0]
+                     : "Calculation not possible!\n\nPlease enter a number greater than 0 for:\n" +
+                           refused[1]});
+        QCOMPARE(messages, expected);
         QCOMPARE(state.app_typ, HandOverValue(kCompressor));
         QCOMPARE(state.app_vol.text(locale), local(volume, locale));
         QCOMPARE(state.app_druck.text(locale), local(pressure, locale));

@@ -1,8 +1,14 @@
 #include "app/application.h"
 
+#include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
 Application::Application() {
+    // Desktops match the windows to the desktop entry example.kestrava.quarvik.desktop and show
+    // the program's icon on every window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.kestrava.quarvik"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quarvik.svg")));
     createMainWindow();
 }
 

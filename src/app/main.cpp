@@ -1,9 +1,47 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+
+#include <string_view>
+
+namespace {
+
+// Reads the command line; --help and --version print their text and end the program here.
+void readArguments(QCoreApplication& app) {
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUARVIK_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Kestrava Quarvik: chooses vacuum pumps and compressors for an operating point from the "
+        "machine catalogue built into the program, with some twenty engineering calculators, in "
+        "German and English windows. quarvik-cli runs the search and the calculators from "
+        "scripts."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(app);
+}
+
+// A command line that only asks for a text, which a terminal without a display can show.
+bool asksForTextOnly(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-h" || argument == "-?" || argument == "--help" || argument == "--help-all" ||
+            argument == "-v" || argument == "--version")
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    if (asksForTextOnly(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        readArguments(app);
+        return 0;
+    }
     QApplication app(argc, argv);
+    readArguments(app);
     Application program;
     return app.exec();
 }

@@ -50,7 +50,7 @@ MainWindow::MainWindow(GlobalState& state, CalculatorWindows& calculators, std::
     , m_calculators(calculators)
     , m_newSearch(std::move(newSearch)) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Kestrava Quarvik 3.2"));
+    setWindowTitle(ui::kProgramName);
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     buildMenus();
@@ -223,6 +223,10 @@ void MainWindow::buildMenus() {
     QAction* copy = item(file, "Kopieren", "&Copy as Text", "Als Text &kopieren", [this] { copyAsText(); });
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WindowShortcut);
+    // The curve plot's own copy command, from its context menu.
+    file->addAction(m_plot->copyAction());
+    m_menuTexts.append({m_plot->copyAction(), PlotWidget::copyCaption(Language::English),
+                        PlotWidget::copyCaption(Language::German)});
     file->addSeparator();
     item(file, "Ende", "&End", "&Ende", [] { QApplication::quit(); });
 
@@ -459,7 +463,7 @@ void MainWindow::showCurve() {
     const QLocale locale;
     m_plot->setData(selection::curvePlot(
         m_state, num::read(druck_ein->text(), locale), num::read(vol_ein->text(), locale),
-        num::read(volzus_ein->text(), locale), num::read(vol_undim->text(), locale)));
+        num::read(volzus_ein->text(), locale), num::read(vol_undim->text(), locale), locale));
 }
 
 void MainWindow::showprinciple() {

@@ -6,6 +6,7 @@
 #include "catalogue/curves.h"
 #include "core/globalstate.h"
 #include "core/numbers.h"
+#include "duty/duty.h"
 #include "selection/evaluation.h"
 #include "selection/search.h"
 
@@ -16,52 +17,94 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
+// Laid out as GNU programs lay out their help (usage lines, then headed lists of items with
+// their descriptions aligned), so that help2man makes the manual page from it.
 const char* const kUsage =
-    R"(Usage:
-  quarvik-cli search --type vacuum|compressor [--freq 50|60] --flow TEXT --pressure TEXT
-                     [--reserve TEXT] [--undersize TEXT] [--lang en|de] [--json]
-  quarvik-cli curve --type vacuum|compressor [--freq 50|60] --name DESIGNATION [--json]
-  quarvik-cli calc NAME [CONTROL=TEXT ...] [--lang en|de] [--json]
-  quarvik-cli --help
+    R"(Usage: quarvik-cli search --type TYPE --flow TEXT --pressure TEXT [OPTION]...
+  or:  quarvik-cli curve --type TYPE --name DESIGNATION [--freq 50|60] [--json]
+  or:  quarvik-cli calc NAME [CONTROL=TEXT]... [--lang en|de] [--json]
+  or:  quarvik-cli pumpdown --volume LITRES --from MBAR --to MBAR [OPTION]...
+  or:  quarvik-cli charge --volume LITRES --to MBAR [OPTION]...
+  or:  quarvik-cli --help | --version
+Runs the machine search of Kestrava Quarvik, the pump-down and loading of a vessel along each
+machine's curve, and each of its calculators from scripts.
 
-search   Runs the machine search of the main window: the inputs are normalised as Start Search
-         does, every machine of the type is evaluated at the operating point, and the machines
-         whose volume flow lies within the tolerance band are printed in catalogue order with
-         designation, working principle, volume flow at the operating point (m3/h), capacity
-         reserve (%), pressure limit (mbar) and pressure-difference reserve (%); or the message
-         that no suitable machine was found.
-           --type       vacuum (suction pressure in mbar absolute) or compressor (back pressure
-                        in mbar gauge)
-           --freq       mains frequency, 50 (default) or 60 Hz
-           --flow       required volume flow, m3/h
-           --pressure   required pressure, mbar
-           --reserve    maximum capacity reserve, % (default "50")
-           --undersize  maximum undersize of capacity, % (default "5")
-           --lang       language of working principles, captions and messages: en (default) or de
-           --json       one JSON object: {"inputs": {"flow", "pressure", "reserve", "undersize"},
-                        "machines": [{"name", "principle", "flow", "reserve", "pressure_limit",
-                        "pressure_reserve"}], "message"}; values are the texts the window shows,
-                        the inputs as normalised, "message" null or the not-found text.
-curve    Prints the characteristic curve of one machine, pressure (mbar) and volume flow (m3/h)
-         per point; with --json {"points": [["1000","50"], ...]}. An unknown machine is an error.
-calc     Runs a calculator as its Calculate button does on a freshly opened window (its load
-         step first) whose controls were set in the order given: a field to TEXT, an option
-         button to selected (any TEXT), a list or drop-down to the entry TEXT (or its index from
-         0), a scroll bar to a whole number. Prints the result texts, every input field as it
-         stands afterwards (with the given text where the computation replaced it), the message
-         boxes shown and the hand-over record for "Get Data from Application". --lang chooses
-         the window (en default, de); with --json {"calculator", "results": {}, "inputs": {},
-         "replaced": {name: given}, "lists": {name: [lines]}, "messages": [{"title", "text"}],
-         "handover": {"type", "volume", "pressure"} (absent fields null)}.
-         The calculators and what can be set:
+Commands:
+  search     Runs the machine search of the main window: the inputs are normalised as Start
+             Search does, every machine of the type is evaluated at the operating point, and
+             the machines whose volume flow lies within the tolerance band are printed in
+             catalogue order with designation, working principle, volume flow at the
+             operating point (m3/h), capacity reserve (%), pressure limit (mbar) and
+             pressure-difference reserve (%); or the message that no suitable machine was
+             found.
+  curve      Prints the characteristic curve of one machine, pressure (mbar) and volume flow
+             (m3/h) per point. An unknown machine is an error.
+  calc       Runs a calculator as its Calculate button does on a freshly opened window (its
+             load step first) whose controls were set in the order given: a field to TEXT, an
+             option button to selected (any TEXT), a list or drop-down to the entry TEXT (or
+             its index from 0), a scroll bar to a whole number. Prints the result texts, every
+             input field as it stands afterwards (with the given text where the computation
+             replaced it), the message boxes shown and the hand-over record for "Get Data
+             from Application". The calculators and what can be set are listed below.
+  pumpdown   Evacuates a vessel of --volume litres from --from to --to mbar (abs.) with each
+             vacuum pump along its own characteristic curve, optionally through a pipe and
+             against a leak. With --time the pumps whose time t lies within --time / (1 +
+             reserve/100) <= t <= --time * (1 + undersize/100) (--reserve default 50,
+             --undersize default 5), in catalogue order; without it every pump, with its time
+             or why it cannot reach the end pressure. Prints name, working principle, time
+             (s), suction capacity at the end pressure (m3/h), ultimate vacuum (mbar) and,
+             with a leak, the equilibrium pressure (mbar). --machine takes one pump only.
+  charge     Loads a vessel of --volume litres from --from (default 0) to --to mbar
+             overpressure with each compressor along its curve, drawing in ambient air at
+             1000 mbar (abs.); the same selection and output, with the volume flow at the end
+             overpressure and the maximum overpressure.
+
+Options:
+  --type TYPE            vacuum (suction pressure in mbar absolute) or compressor (back
+                         pressure in mbar gauge)
+  --freq 50|60           mains frequency in Hz (default 50)
+  --flow TEXT            required volume flow, m3/h
+  --pressure TEXT        required pressure, mbar
+  --reserve TEXT         maximum capacity reserve, % (default "50"); for pumpdown and charge
+                         the reserve of the time band
+  --undersize TEXT       maximum undersize of capacity, % (default "5"); for pumpdown and
+                         charge the undersize of the time band
+  --name DESIGNATION     the machine whose curve is printed
+  --volume LITRES        the vessel's volume, litres
+  --from MBAR            the vessel's pressure at the start, mbar
+  --to MBAR              the vessel's pressure at the end, mbar
+  --time S               the required time, s
+  --machine NAME         the one machine to evaluate
+  --pipe-length M        length of the pipe between pump and vessel, m
+  --pipe-diameter MM     inside diameter of that pipe, mm (air at 20 C)
+  --leak MBAR_L_PER_S    leak into the vessel, mbar l/s
+  --lang en|de           search, pumpdown and charge: the language of working principles,
+                         captions and messages; calc: the window's language (default en)
+  --json                 one JSON object instead of text. search: {"inputs": {"flow",
+                         "pressure", "reserve", "undersize"}, "machines": [{"name",
+                         "principle", "flow", "reserve", "pressure_limit",
+                         "pressure_reserve"}], "message"}; values are the texts the window
+                         shows, the inputs as normalised, "message" null or the not-found
+                         text. curve: {"points": [["1000","50"], ...]}. calc: {"calculator",
+                         "results": {}, "inputs": {}, "replaced": {name: given}, "lists":
+                         {name: [lines]}, "messages": [{"title", "text"}], "handover":
+                         {"type", "volume", "pressure"} (absent fields null)}. pumpdown and
+                         charge: {"machines": [{"name", "time" (s, full precision, or null),
+                         "reachable", "reason" (text or null), "end_speed" (m3/h), "limit"
+                         (mbar), "equilibrium" (mbar or null)}]}.
+  -h, --help             prints this text
+  -v, --version          prints the version
+
+Calculators and what can be set:
 %1
 Numbers are read and written with the decimal separator of the environment's locale.
+
 Exit status: 0 success, 2 bad arguments or unknown machine.
 )";
-
 struct Failure {
     QString message;
 };
@@ -102,18 +145,13 @@ QString pad(const QString& text, qsizetype width) {
     return text.leftJustified(width);
 }
 
-void printTable(QTextStream& out, const QStringList& header, const QList<Row>& rows) {
+void printTable(QTextStream& out, const QStringList& header, const QList<QStringList>& rows) {
     QList<qsizetype> width;
     for (const QString& h : header)
         width.append(h.size());
-    const auto cells = [](const Row& r) {
-        return QStringList{r.name, r.principle, r.flow, r.reserve, r.limit, r.pressureReserve};
-    };
-    for (const Row& row : rows) {
-        const QStringList c = cells(row);
-        for (qsizetype i = 0; i < c.size(); ++i)
-            width[i] = std::max(width[i], c[i].size());
-    }
+    for (const QStringList& row : rows)
+        for (qsizetype i = 0; i < row.size(); ++i)
+            width[i] = std::max(width[i], row[i].size());
     const auto line = [&](const QStringList& c) {
         QString text;
         for (qsizetype i = 0; i < c.size(); ++i)
@@ -121,20 +159,20 @@ void printTable(QTextStream& out, const QStringList& header, const QList<Row>& r
         out << text << '\n';
     };
     line(header);
-    for (const Row& row : rows)
-        line(cells(row));
+    for (const QStringList& row : rows)
+        line(row);
 }
 
 // The calculators and their settable controls, for the usage text.
 QString calculatorList() {
     QString text;
     for (const CalculatorDescription* calculator : calc::all()) {
-        text += QStringLiteral("           %1  %2\n").arg(calculator->id, calculator->title.en);
+        text += QStringLiteral("  %1  %2\n").arg(calculator->id, calculator->title.en);
         for (const calc::SettableControl& control : calc::settableControls(*calculator, Language::English)) {
             const QString line =
                 QStringLiteral("%1 %2 %3")
                     .arg(control.name.leftJustified(16), "(" + control.kind + ")", control.caption);
-            text += QStringLiteral("             ") + line.trimmed() + QLatin1Char('\n');
+            text += QStringLiteral("    ") + line.trimmed() + QLatin1Char('\n');
         }
     }
     return text;
@@ -297,7 +335,10 @@ int runSearch(const QCommandLineParser& parser, QTextStream& out, const QLocale&
                   QStringLiteral("Capacity Reserve %"),
                   (vacuum ? QStringLiteral("Ultimate Vacuum ") : QStringLiteral("Max. Backpressure ")) + unit,
                   QStringLiteral("Pressure Difference Reserve %")};
-    printTable(out, header, rows);
+    QList<QStringList> cells;
+    for (const Row& r : rows)
+        cells.append({r.name, r.principle, r.flow, r.reserve, r.limit, r.pressureReserve});
+    printTable(out, header, cells);
     return 0;
 }
 
@@ -323,6 +364,164 @@ int runCurve(const QCommandLineParser& parser, QTextStream& out, const QLocale& 
     return 0;
 }
 
+// A number argument read by the locale; nullopt when the option is not given.
+std::optional<double> optionalNumber(const QCommandLineParser& parser, const QString& name,
+                                     const QLocale& locale) {
+    if (!parser.isSet(name)) return std::nullopt;
+    const QString text = parser.value(name);
+    const std::optional<double> value = num::read(text, locale);
+    if (!value) throw Failure{QStringLiteral("--%1 must be a number, not \"%2\"").arg(name, text)};
+    return value;
+}
+
+double requiredNumber(const QCommandLineParser& parser, const QString& name, const QLocale& locale) {
+    required(parser, name);
+    return *optionalNumber(parser, name, locale);
+}
+
+// A number argument with a default value.
+double numberOrDefault(const QCommandLineParser& parser, const QString& name, const QLocale& locale) {
+    const QString text = parser.value(name);
+    const std::optional<double> value = num::read(text, locale);
+    if (!value) throw Failure{QStringLiteral("--%1 must be a number, not \"%2\"").arg(name, text)};
+    return *value;
+}
+
+QString argumentOf(duty::Field field) {
+    switch (field) {
+    case duty::Field::Volume:
+        return QStringLiteral("--volume");
+    case duty::Field::Start:
+        return QStringLiteral("--from");
+    case duty::Field::End:
+        return QStringLiteral("--to");
+    case duty::Field::Time:
+        return QStringLiteral("--time");
+    case duty::Field::Reserve:
+        return QStringLiteral("--reserve");
+    case duty::Field::Undersize:
+        return QStringLiteral("--undersize");
+    case duty::Field::PipeLength:
+        return QStringLiteral("--pipe-length");
+    case duty::Field::PipeDiameter:
+        return QStringLiteral("--pipe-diameter");
+    case duty::Field::Leak:
+        return QStringLiteral("--leak");
+    case duty::Field::Frequency:
+        return QStringLiteral("--freq");
+    case duty::Field::Machine:
+        return QStringLiteral("--machine");
+    }
+    return {};
+}
+
+// A time as the evacuation time calculator shows one: seven digits, three decimals from 1 s;
+// beyond single-precision range as a double.
+QString timeText(double t, const QLocale& locale) {
+    if (!(t <= std::numeric_limits<float>::max())) return num::text(t, locale);
+    float shown = static_cast<float>(t);
+    if (shown >= 1) shown = num::roundHalfUp(shown, 3);
+    return num::text(shown, locale);
+}
+
+// pumpdown and charge: the search by duty.
+int runDuty(const QCommandLineParser& parser, bool vacuum, QTextStream& out, const QLocale& locale) {
+    const QString command = vacuum ? QStringLiteral("pumpdown") : QStringLiteral("charge");
+    QStringList foreign{QStringLiteral("type"), QStringLiteral("flow"), QStringLiteral("pressure"),
+                        QStringLiteral("name")};
+    if (!vacuum)
+        foreign << QStringLiteral("pipe-length") << QStringLiteral("pipe-diameter") << QStringLiteral("leak");
+    for (const QString& option : foreign)
+        if (parser.isSet(option))
+            throw Failure{QStringLiteral("--%1 is not an option of %2").arg(option, command)};
+
+    duty::Query q;
+    q.vacuum = vacuum;
+    q.frequency = frequency(parser);
+    const QString lang = language(parser);
+    const double volume = requiredNumber(parser, QStringLiteral("volume"), locale);
+    const double end = requiredNumber(parser, QStringLiteral("to"), locale);
+    if (vacuum) {
+        q.evacuation.volume = volume;
+        q.evacuation.start = requiredNumber(parser, QStringLiteral("from"), locale);
+        q.evacuation.end = end;
+        const std::optional<double> length = optionalNumber(parser, QStringLiteral("pipe-length"), locale);
+        const std::optional<double> diameter =
+            optionalNumber(parser, QStringLiteral("pipe-diameter"), locale);
+        if (length.has_value() != diameter.has_value())
+            throw Failure{length ? QStringLiteral("--pipe-diameter is required with --pipe-length")
+                                 : QStringLiteral("--pipe-length is required with --pipe-diameter")};
+        if (length) q.evacuation.pipe = duty::PipeSize{*length, *diameter};
+        q.evacuation.leak = optionalNumber(parser, QStringLiteral("leak"), locale).value_or(0);
+    } else {
+        q.loading.volume = volume;
+        q.loading.start = optionalNumber(parser, QStringLiteral("from"), locale).value_or(0);
+        q.loading.end = end;
+    }
+    q.requiredTime = optionalNumber(parser, QStringLiteral("time"), locale);
+    q.reserve = numberOrDefault(parser, QStringLiteral("reserve"), locale);
+    q.undersize = numberOrDefault(parser, QStringLiteral("undersize"), locale);
+    if (parser.isSet(QStringLiteral("machine"))) q.machine = parser.value(QStringLiteral("machine"));
+    if (const std::optional<duty::Problem> problem = duty::check(q, locale))
+        throw Failure{argumentOf(problem->field) + QStringLiteral(": ") + problem->en};
+
+    const std::vector<duty::Found> found = duty::search(q);
+    if (parser.isSet(QStringLiteral("json"))) {
+        QJsonArray machines;
+        for (const duty::Found& f : found) {
+            const duty::Outcome& o = f.outcome;
+            const QString reason = duty::reasonText(o, lang, locale);
+            machines.append(QJsonObject{
+                {"name", f.name},
+                {"time", o.time ? QJsonValue(*o.time) : QJsonValue()},
+                {"reachable", o.time.has_value()},
+                {"reason", reason.isEmpty() ? QJsonValue() : QJsonValue(reason)},
+                {"end_speed", o.endFlow},
+                {"limit", o.limit},
+                {"equilibrium", o.equilibrium ? QJsonValue(*o.equilibrium) : QJsonValue()},
+            });
+        }
+        out << QJsonDocument(QJsonObject{{"machines", machines}}).toJson(QJsonDocument::Indented);
+        return 0;
+    }
+
+    const bool german = lang == kGerman;
+    if (found.empty()) {
+        out << (german ? "Keine Maschine erfüllt die Aufgabe in der geforderten Zeit.\n"
+                       : "No machine does the duty within the required time.\n");
+        return 0;
+    }
+    const bool leak = vacuum && q.evacuation.leak > 0;
+    QStringList header = german ? QStringList{QStringLiteral("Bezeichnung"),
+                                              QStringLiteral("Funktionsprinzip"), QStringLiteral("Zeit s"),
+                                              vacuum ? QStringLiteral("Saugvermögen am Ende m³/h")
+                                                     : QStringLiteral("Volumenstrom am Ende m³/h"),
+                                              vacuum ? QStringLiteral("Endvakuum mbar (abs.)")
+                                                     : QStringLiteral("Max. Überdruck mbar")}
+                                : QStringList{QStringLiteral("Name"), QStringLiteral("Working Principle"),
+                                              QStringLiteral("Time s"),
+                                              vacuum ? QStringLiteral("Suction Capacity at End m³/h")
+                                                     : QStringLiteral("Volume Flow at End m³/h"),
+                                              vacuum ? QStringLiteral("Ultimate Vacuum mbar (abs.)")
+                                                     : QStringLiteral("Max. Overpressure mbar (g)")};
+    if (leak)
+        header << (german ? QStringLiteral("Gleichgewichtsdruck mbar (abs.)")
+                          : QStringLiteral("Equilibrium mbar (abs.)"));
+    header << (german ? QStringLiteral("Grund") : QStringLiteral("Reason"));
+    QList<QStringList> rows;
+    for (const duty::Found& f : found) {
+        const duty::Outcome& o = f.outcome;
+        QStringList row{f.name, catalogue::workingPrinciple(f.name, lang),
+                        o.time ? timeText(*o.time, locale) : "-", num::text(o.endFlow, locale),
+                        num::text(o.limit, locale)};
+        if (leak) row << (o.equilibrium ? num::text(static_cast<float>(*o.equilibrium), locale) : "-");
+        row << duty::reasonText(o, lang, locale);
+        rows.append(row);
+    }
+    printTable(out, header, rows);
+    return 0;
+}
+
 } // namespace
 
 int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, const QLocale& locale) {
@@ -337,10 +536,20 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
         {QStringLiteral("undersize"), QString(), QStringLiteral("text"), QStringLiteral("5")},
         {QStringLiteral("lang"), QString(), QStringLiteral("lang"), QStringLiteral("en")},
         {QStringLiteral("name"), QString(), QStringLiteral("designation")},
+        {QStringLiteral("volume"), QString(), QStringLiteral("litres")},
+        {QStringLiteral("from"), QString(), QStringLiteral("mbar")},
+        {QStringLiteral("to"), QString(), QStringLiteral("mbar")},
+        {QStringLiteral("time"), QString(), QStringLiteral("s")},
+        {QStringLiteral("machine"), QString(), QStringLiteral("designation")},
+        {QStringLiteral("pipe-length"), QString(), QStringLiteral("m")},
+        {QStringLiteral("pipe-diameter"), QString(), QStringLiteral("mm")},
+        {QStringLiteral("leak"), QString(), QStringLiteral("mbar l/s")},
         {QStringLiteral("json"), QString()},
         {{QStringLiteral("h"), QStringLiteral("help")}, QString()},
+        {{QStringLiteral("v"), QStringLiteral("version")}, QString()},
     });
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("search, curve or calc"));
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("search, curve, calc, pumpdown or charge"));
 
     const auto fail = [&](const QString& message) {
         err << "quarvik-cli: " << message << " (see --help)\n";
@@ -352,10 +561,15 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
         out << QString::fromUtf8(kUsage).arg(calculatorList());
         return 0;
     }
+    if (parser.isSet(QStringLiteral("version"))) {
+        out << "quarvik-cli " QUARVIK_VERSION "\n";
+        return 0;
+    }
     const QStringList commands = parser.positionalArguments();
-    if (commands.isEmpty()) return fail(QStringLiteral("expected a command: search, curve or calc"));
+    if (commands.isEmpty())
+        return fail(QStringLiteral("expected a command: search, curve, calc, pumpdown or charge"));
     if (commands.first() != QLatin1String("calc") && commands.size() != 1)
-        return fail(QStringLiteral("expected one command, search or curve"));
+        return fail(QStringLiteral("expected one command, search, curve, pumpdown or charge"));
     try {
         int status = 0;
         if (commands.first() == QLatin1String("calc"))
@@ -364,6 +578,10 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
             status = runSearch(parser, out, locale);
         else if (commands.first() == QLatin1String("curve"))
             status = runCurve(parser, out, locale);
+        else if (commands.first() == QLatin1String("pumpdown"))
+            status = runDuty(parser, true, out, locale);
+        else if (commands.first() == QLatin1String("charge"))
+            status = runDuty(parser, false, out, locale);
         else
             return fail(QStringLiteral("unknown command \"%1\"").arg(commands.first()));
         out.flush();

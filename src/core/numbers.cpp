@@ -2,6 +2,7 @@
 
 #include "core/steps.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -66,14 +67,15 @@ template <typename T> Decimal decompose(T x, int digits) {
 
 // Writes a decimal like C's %.<digits>G: plain where the exponent is -4 up to digits - 1,
 // otherwise the exponent form with at least two exponent digits.
-QString render(const Decimal& d, int digits, QChar decimalPoint) {
+// With `exponentForm`, always the exponent form.
+QString render(const Decimal& d, int digits, QChar decimalPoint, bool exponentForm = false) {
     QString out;
     out.reserve(d.count + 8);
     if (d.negative) out += QLatin1Char('-');
     const auto digit = [&](int i) {
         return QLatin1Char(i < d.count ? d.digits[static_cast<std::size_t>(i)] : '0');
     };
-    if (d.exponent < -4 || d.exponent >= digits) {
+    if (exponentForm || d.exponent < -4 || d.exponent >= digits) {
         out += digit(0);
         if (d.count > 1) {
             out += decimalPoint;
@@ -106,7 +108,7 @@ QString render(const Decimal& d, int digits, QChar decimalPoint) {
 template <typename T> QString format(T x, int digits, QChar decimalPoint) {
     if (x == 0) return QStringLiteral("0");
     // Whole numbers that fit the digits are their integer text: the common case, and fast.
-    const T limit = digits == 7 ? T(1e7) : T(1e15);
+    const T limit = digits == 7 ? T(1e7) : digits == 15 ? T(1e15) : static_cast<T>(std::pow(10.0, digits));
     if (std::fabs(x) < limit && x == std::trunc(x)) return QString::number(static_cast<qint64>(x));
     return render(decompose(x, digits), digits, decimalPoint);
 }
@@ -142,6 +144,26 @@ QString text(float x, const QLocale& locale) {
 
 QString text(double x, const QLocale& locale) {
     return format(x, 15, decimalPointOf(locale));
+}
+
+QString fixed(double x, int decimals, const QLocale& locale) {
+    std::array<char, 400> buffer{}; // the largest double has 309 digits before the point
+    const auto written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::fixed, decimals);
+    QString out = QString::fromLatin1(buffer.data(), written.ptr - buffer.data());
+    // A negative value that rounds to zero shows no sign, as text() writes zero.
+    if (std::all_of(out.cbegin(), out.cend(), [](QChar c) { return c == u'-' || c == u'0' || c == u'.'; }))
+        out.remove(QLatin1Char('-'));
+    return out.replace(QLatin1Char('.'), decimalPointOf(locale));
+}
+
+QString scientific(double x, const QLocale& locale) {
+    if (x == 0) return QStringLiteral("0E+00");
+    return render(decompose(x, 15), 15, decimalPointOf(locale), true);
+}
+
+QString text(double x, int digits, const QLocale& locale) {
+    return format(x, digits, decimalPointOf(locale));
 }
 
 double throughText(double x) {

@@ -25,6 +25,14 @@ std::optional<double> read(QStringView text, const QLocale& locale);
 QString text(float x, const QLocale& locale);
 QString text(double x, const QLocale& locale);
 
+// Texts for plot labels, where every label of an axis shares one form: a fixed count of decimals
+// ("2.50"), or the exponent form with the shortest digits ("2.5E-05", "1E+03").
+QString fixed(double x, int decimals, const QLocale& locale);
+QString scientific(double x, const QLocale& locale);
+// The number text with at most `digits` significant digits, as text() writes it: a value a plot
+// writes beside a point ("16.67" of 16.6666…).
+QString text(double x, int digits, const QLocale& locale);
+
 // The value a double's number text reads back as (rounded to 15 significant digits), as a window
 // gets it back from a label it has written. Throws StepFailure where that text lies beyond double
 // range (the largest doubles, shown as "1.79769313486232E+308"), as reading it back would.

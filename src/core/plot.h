@@ -1,25 +1,75 @@
 #pragma once
 
+#include <QLocale>
 #include <QPointF>
 #include <QString>
 
 #include <optional>
-#include <utility>
 #include <vector>
 
-// What a plot shows: one curve, a marked point and a band, with titled axes. Computations fill it
-// without a window; the window draws it.
-struct PlotData {
-    QString title;  // what screen readers call the plot
-    QString xTitle; // with the unit, e.g. "p  mbar (abs.)"
-    QString yTitle;
-    bool logX = false; // decades instead of equal steps
-    bool logY = false;
-    std::vector<QPointF> curve;
-    bool markCurvePoints = false;                   // each point of the curve drawn as a dot
-    std::optional<QPointF> mark;                    // the point the plot is about: operating point, end point
-    std::optional<std::pair<double, double>> yBand; // a horizontal band between two y values
-    QString empty;                                  // shown instead of a plot when there is no curve
+// What a plot shows: curves, marked points and a bar, with titled axes. Computations fill it
+// without a window, in the window's language; the window draws it.
 
+struct PlotAxis {
+    QString title;            // with the unit, e.g. "Suction Pressure  mbar (abs.)"
+    bool logarithmic = false; // decades instead of equal steps
+    bool fromZero = false;    // a linear axis reaches to 0, so heights compare at a glance
+
+    bool operator==(const PlotAxis&) const = default;
+};
+
+// A curve is straight between its points in the data's own units, as a linear interpolation
+// between them reads it, on logarithmic axes too (where it is drawn bent).
+struct PlotCurve {
+    QString name; // its legend entry; empty: not in the legend
+    std::vector<QPointF> points;
+    bool markPoints = false; // each point drawn as a dot
+
+    bool operator==(const PlotCurve&) const = default;
+};
+
+// A point the plot is about: an operating point, an end point.
+struct PlotMark {
+    enum class Symbol {
+        Cross, // a point asked for, which need not lie on a curve
+        Dot,   // a point on a curve
+    };
+    QPointF at;
+    Symbol symbol = Symbol::Dot;
+    QString name;  // its legend entry; empty: not in the legend
+    QString label; // written beside the point; empty: none
+
+    bool operator==(const PlotMark&) const = default;
+};
+
+// A range of accepted y values at one x: drawn as a vertical bar.
+struct PlotBar {
+    double x = 0;
+    double low = 0;
+    double high = 0;
+    QString name; // its legend entry
+
+    bool operator==(const PlotBar&) const = default;
+};
+
+struct PlotData {
+    QString title; // above the plot; what screen readers call it
+    PlotAxis x;
+    PlotAxis y;
+    std::vector<PlotCurve> curves;
+    std::vector<PlotMark> marks;
+    std::optional<PlotBar> bar;
+    QString empty;       // shown instead of the plot when no curve has points: why there is none
+    QString description; // the plot in words, for screen readers
+
+    bool hasCurve() const;
+    // The values each axis spans: every curve point, every mark and the bar.
+    std::vector<double> xValues() const;
+    std::vector<double> yValues() const;
     bool operator==(const PlotData&) const = default;
 };
+
+// The plot in words: the title, what is plotted against what, each curve (its points where they
+// are marked, else where it begins and ends), the marked points and the bar; or, without a curve,
+// the reason. German or English as the plot's own texts are; numbers in the locale's form.
+QString describe(const PlotData& plot, bool german, const QLocale& locale);

@@ -23,8 +23,14 @@ double interpolate(const std::array<double, 10>& P, const std::array<double, 10>
     return num::throughText(finite(F[a] + divide(finite((p - P[a]) * (F[b] - F[a])), P[b] - P[a])));
 }
 
-// Volume flow at p, as the text of v holds it before rounding.
-double flowAt(bool vacuum, const std::array<double, 10>& P, const std::array<double, 10>& F, double p) {
+double wholePercent(double x) {
+    return std::floor(checked::finite(100 * x) + 0.5);
+}
+
+} // namespace
+
+double interpolatedFlow(bool vacuum, const std::array<double, 10>& P, const std::array<double, 10>& F,
+                        double p) {
     const int n = pointCount(P);
     const int last = n - 1;
     double v = 0;
@@ -50,19 +56,13 @@ double flowAt(bool vacuum, const std::array<double, 10>& P, const std::array<dou
     return v;
 }
 
-double wholePercent(double x) {
-    return std::floor(checked::finite(100 * x) + 0.5);
-}
-
-} // namespace
-
 Evaluation evaluate(QStringView machineType, const std::array<double, 10>& pressures,
                     const std::array<double, 10>& flows, double p, double V, const QLocale& locale) {
     const bool vacuum = machineType == kVacuumPump;
     Evaluation result;
 
     double v = 0;
-    if (vacuum || machineType == kCompressor) v = flowAt(vacuum, pressures, flows, p);
+    if (vacuum || machineType == kCompressor) v = interpolatedFlow(vacuum, pressures, flows, p);
 
     // Shown to one decimal below 100 m3/h, whole m3/h above; never below 0.
     v = num::throughText(v < 100 ? 0.1 * std::floor(10 * v + 0.5) : std::floor(v + 0.5));

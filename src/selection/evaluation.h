@@ -22,6 +22,13 @@ struct Evaluation {
                                    // (p >= 1000 for a vacuum pump, p <= 0 for a compressor)
 };
 
+// The volume flow (m3/h) of a curve at the pressure p (mbar), as the text of v holds it before
+// rounding: linear between neighbouring points (a vacuum pump's anchored at the segment's higher
+// pressure, a compressor's at its higher overpressure), 0 beyond the curve's last point. Throws
+// StepFailure on an arithmetic fault (only an empty curve can cause one).
+double interpolatedFlow(bool vacuum, const std::array<double, 10>& pressures,
+                        const std::array<double, 10>& flows, double p);
+
 // The arithmetic of the evaluation on loaded curve registers: machine type code, registers,
 // required pressure p (mbar) and required volume flow V (m3/h). Every intermediate result passes
 // through its 15-digit number text, as the window reads it back from its labels. Throws

@@ -580,6 +580,7 @@ QWidget* CalcWindow::buildSketch(const Sketch& sketch, QWidget* parent) {
 QWidget* CalcWindow::buildGraph(const Graph& graph, QWidget* parent) {
     auto* plot = new PlotWidget(parent);
     plot->setObjectName(graph.name);
+    plot->setLanguage(m_language);
     m_graphs.emplace_back(&graph, plot);
     return plot;
 }
@@ -713,6 +714,7 @@ void CalcWindow::showList(const QString& name, QListWidget* list) {
         const QString shown = items.mid(0, heads).join(QLatin1Char('\n'));
         head.label->setText(shown);
         list->setAccessibleDescription(shown.simplified());
+        ui::setHeads(list, items.mid(0, heads));
     }
     list->setCurrentRow(m_form.value(name) - static_cast<int>(heads));
 }

@@ -1,241 +1,327 @@
 #include "ui/plotwidget.h"
 
-#include "core/numbers.h"
+#include "core/plotscale.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
-// An axis: its range and ticks, and the way values map onto it.
-struct Axis {
-    double lo = 0;
-    double hi = 1;
-    bool log = false;
-    std::vector<double> ticks;
+// The curves' colours in turn; the first is the palette's link colour.
+const QColor kCurveColours[] = {QColor(0xd9, 0x5f, 0x02), QColor(0x1b, 0x9e, 0x77), QColor(0x75, 0x70, 0xb3)};
+const QColor kCrossColour(0xd0, 0x00, 0x00);
+const QColor kDotColour(0xe6, 0x61, 0x00);
+// The drawn curve stays this close to its interpolation, in device pixels.
+constexpr double kTolerance = 0.1;
 
-    // The position of `value` between `from` (at lo) and `to` (at hi).
-    double place(double value, double from, double to) const {
-        const double share = log ? (std::log10(value) - std::log10(lo)) / (std::log10(hi) - std::log10(lo))
-                             : std::isfinite(hi - lo) ? (value - lo) / (hi - lo)
-                                                      // a span beyond the range of double, halved
-                                                      : (value / 2 - lo / 2) / (hi / 2 - lo / 2);
-        return from + share * (to - from);
-    }
-};
-
-// The decades a logarithmic axis can show: 1E-323 is the smallest power of ten a double holds.
-constexpr int kLowestDecade = -323;
-constexpr int kHighestDecade = 308;
-// More ticks than this would crowd their labels: a linear axis has about six.
-constexpr int kMostTicks = 10;
-
-// 1, 2 or 5 times a power of ten, the first at least `rough`.
-double niceStep(double rough) {
-    const double decade = std::pow(10.0, std::floor(std::log10(rough)));
-    for (const double factor : {1.0, 2.0, 5.0, 10.0})
-        if (factor * decade >= rough) return factor * decade;
-    return 10 * decade;
+QColor curveColour(const QPalette& palette, std::size_t index) {
+    if (index == 0) return palette.color(QPalette::Link);
+    return kCurveColours[(index - 1) % std::size(kCurveColours)];
 }
 
-Axis makeAxis(const std::vector<double>& values, bool log) {
-    Axis axis;
-    axis.log = log;
-    std::vector<double> usable;
-    for (const double v : values)
-        if (std::isfinite(v) && (!log || v > 0)) usable.push_back(v);
-    if (usable.empty()) return axis;
-    const auto [minimum, maximum] = std::minmax_element(usable.begin(), usable.end());
-    if (log) {
-        // Whole decades around the values; where the decade beyond a value lies outside the range
-        // of double (above 1E+308, or below the smallest denormal, where it would be 0), the
-        // value itself ends the axis.
-        int first = static_cast<int>(std::floor(std::log10(*minimum)));
-        int last = static_cast<int>(std::ceil(std::log10(*maximum)));
-        axis.lo = first >= kLowestDecade ? std::pow(10.0, first) : *minimum;
-        axis.hi = last <= kHighestDecade ? std::pow(10.0, last) : *maximum;
-        if (axis.hi <= axis.lo) { // a single power of ten: one decade more
-            if (last < kHighestDecade)
-                axis.hi = std::pow(10.0, ++last);
-            else
-                axis.lo = std::pow(10.0, --first);
-        }
-        const int from = std::max(first, kLowestDecade);
-        const int to = std::min(last, kHighestDecade);
-        const int every = std::max(1, (to - from + kMostTicks - 1) / kMostTicks); // labels must not overlap
-        for (int decade = from; decade <= to; decade += every)
-            axis.ticks.push_back(std::pow(10.0, decade));
-        return axis;
-    }
-    // Linear axes include 0, so heights compare at a glance.
-    double lo = std::min(0.0, *minimum);
-    double hi = std::max(0.0, *maximum);
-    if (hi - lo <= 0) hi = lo + 1;
-    // Halves keep the span finite where the values reach both ends of the range of double.
-    const double step = niceStep((hi / 2 - lo / 2) / 2.5);
-    if (!(step > 0) || !std::isfinite(step)) { // a span too small for a step
-        axis.lo = lo;
-        axis.hi = hi;
-        axis.ticks = {lo, hi};
-        return axis;
-    }
-    axis.lo = std::floor(lo / step) * step;
-    axis.hi = std::ceil(hi / step) * step;
-    // Rounded outwards beyond the range of double, the axis ends at the value itself.
-    if (!std::isfinite(axis.lo)) axis.lo = lo;
-    if (!std::isfinite(axis.hi)) axis.hi = hi;
-    for (int i = 0; i <= kMostTicks; ++i) {
-        const double tick = axis.lo + i * step;
-        if (!(tick <= axis.hi + step * 1e-9)) break;
-        axis.ticks.push_back(tick);
-    }
-    return axis;
+void drawCross(QPainter& painter, QPointF at, double r) {
+    painter.setPen(QPen(kCrossColour, std::max(1.5, r / 3)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawLine(at - QPointF(r, r), at + QPointF(r, r));
+    painter.drawLine(at - QPointF(r, -r), at + QPointF(r, -r));
+    painter.drawEllipse(at, r, r);
+}
+
+void drawDot(QPainter& painter, QPointF at, double r, const QColor& ink) {
+    painter.setPen(QPen(ink, std::max(1.0, r / 4)));
+    painter.setBrush(kDotColour);
+    painter.drawEllipse(at, r, r);
+}
+
+void drawBar(QPainter& painter, const QRectF& bar, const QColor& fill) {
+    QColor inside = fill;
+    inside.setAlpha(60);
+    painter.setPen(QPen(fill, 1.5));
+    painter.setBrush(inside);
+    painter.drawRect(bar);
 }
 
 } // namespace
 
 PlotWidget::PlotWidget(QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+    , m_copy(new QAction(copyCaption(Language::English), this)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_copy->setObjectName(QStringLiteral("copyPlot"));
+    connect(m_copy, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setImage(image(2)); });
+    addAction(m_copy);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+QString PlotWidget::copyCaption(Language language) {
+    return language == Language::German ? QStringLiteral("Diagramm als &Bild kopieren")
+                                        : QStringLiteral("Copy Plot as &Image");
+}
+
+void PlotWidget::setLanguage(Language language) {
+    m_copy->setText(copyCaption(language));
 }
 
 void PlotWidget::setData(PlotData data) {
     if (data == m_data) return;
     m_data = std::move(data);
     setAccessibleName(m_data.title);
+    setAccessibleDescription(m_data.description);
     update();
 }
 
 QSize PlotWidget::sizeHint() const {
     const int unit = fontMetrics().height();
-    return {unit * 26, unit * 17};
+    return {unit * 28, unit * 20};
 }
 
 QSize PlotWidget::minimumSizeHint() const {
     const int unit = fontMetrics().height();
-    return {unit * 20, unit * 13};
+    return {unit * 22, unit * 16};
+}
+
+QImage PlotWidget::image(qreal scale) const {
+    QImage picture((QSizeF(size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    paint(painter);
+    return picture;
 }
 
 void PlotWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QFontMetrics metrics = fontMetrics();
-    const int unit = metrics.height();
-    const QColor ink = palette().color(QPalette::WindowText);
-    painter.fillRect(rect(), palette().color(QPalette::Base));
+    paint(painter);
+}
 
-    if (m_data.curve.empty()) {
+void PlotWidget::paint(QPainter& painter) const {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(font());
+    const QFontMetricsF metrics(font());
+    const double unit = metrics.height();
+    const QPalette& colours = palette();
+    const QColor ink = colours.color(QPalette::WindowText);
+    const QRectF all(QPointF(0, 0), QSizeF(size()));
+    painter.fillRect(all, colours.color(QPalette::Base));
+
+    // The title above all, in bold.
+    double top = unit * 0.3;
+    if (!m_data.title.isEmpty()) {
+        QFont bold = font();
+        bold.setBold(true);
+        painter.setFont(bold);
         painter.setPen(ink);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, m_data.empty);
+        const QRectF line(unit / 2, top, all.width() - unit, unit * 1.2);
+        painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop,
+                         QFontMetricsF(bold).elidedText(m_data.title, Qt::ElideRight, line.width()));
+        painter.setFont(font());
+        top += unit * 1.3;
+    }
+
+    if (!m_data.hasCurve()) {
+        painter.setPen(ink);
+        painter.setBrush(Qt::NoBrush);
+        const QRectF frame = all.adjusted(0.5, top, -0.5, -0.5);
+        painter.drawRect(frame);
+        painter.drawText(frame.adjusted(unit, unit, -unit, -unit), Qt::AlignCenter | Qt::TextWordWrap,
+                         m_data.empty);
         return;
     }
 
-    std::vector<double> xs;
-    std::vector<double> ys;
-    for (const QPointF& point : m_data.curve) {
-        xs.push_back(point.x());
-        ys.push_back(point.y());
+    // The legend below the title: each named curve, mark and the bar, flowing into lines.
+    struct Entry {
+        QString text;
+        std::function<void(QPointF)> symbol; // drawn centred on the point
+    };
+    std::vector<Entry> legend;
+    const double symbolRadius = unit / 3;
+    for (std::size_t i = 0; i < m_data.curves.size(); ++i) {
+        const PlotCurve& curve = m_data.curves[i];
+        if (curve.name.isEmpty()) continue;
+        const QColor colour = curveColour(colours, i);
+        const bool dots = curve.markPoints;
+        legend.push_back({curve.name, [&painter, colour, dots, unit](QPointF at) {
+                              painter.setPen(QPen(colour, std::max(1.5, unit / 8)));
+                              painter.drawLine(at - QPointF(unit * 0.6, 0), at + QPointF(unit * 0.6, 0));
+                              if (dots) {
+                                  painter.setBrush(colour);
+                                  painter.drawEllipse(at, unit / 5, unit / 5);
+                              }
+                          }});
     }
-    if (m_data.mark) {
-        xs.push_back(m_data.mark->x());
-        ys.push_back(m_data.mark->y());
+    for (const PlotMark& mark : m_data.marks) {
+        if (mark.name.isEmpty()) continue;
+        if (mark.symbol == PlotMark::Symbol::Cross)
+            legend.push_back({mark.name, [&](QPointF at) { drawCross(painter, at, symbolRadius); }});
+        else
+            legend.push_back({mark.name, [&](QPointF at) { drawDot(painter, at, symbolRadius, ink); }});
     }
-    if (m_data.yBand) {
-        ys.push_back(m_data.yBand->first);
-        ys.push_back(m_data.yBand->second);
+    if (m_data.bar && !m_data.bar->name.isEmpty())
+        legend.push_back(
+            {m_data.bar->name, [&](QPointF at) {
+                 drawBar(painter, QRectF(at - QPointF(unit / 4, unit / 2.2), QSizeF(unit / 2, unit / 1.1)),
+                         colours.color(QPalette::Highlight));
+             }});
+    if (!legend.empty()) {
+        double x = unit / 2;
+        for (const Entry& entry : legend) {
+            const double width = unit * 1.8 + metrics.horizontalAdvance(entry.text);
+            if (x > unit / 2 && x + width > all.width() - unit / 2) { // the next line
+                x = unit / 2;
+                top += unit * 1.2;
+            }
+            painter.save();
+            entry.symbol(QPointF(x + unit * 0.7, top + unit * 0.6));
+            painter.restore();
+            painter.setPen(ink);
+            painter.drawText(
+                QPointF(x + unit * 1.6, top + unit * 0.6 + metrics.ascent() / 2 - metrics.descent() / 2),
+                entry.text);
+            x += width + unit;
+        }
+        top += unit * 1.3;
     }
-    const Axis x = makeAxis(xs, m_data.logX);
-    const Axis y = makeAxis(ys, m_data.logY);
-    const QLocale locale;
-    const auto label = [&](double value) { return num::text(value, locale); };
 
-    int labelWidth = 0;
-    for (const double tick : y.ticks)
-        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(label(tick)));
-    const QRectF area(QPointF(unit * 1.5 + labelWidth + unit / 2.0, unit),
-                      QPointF(width() - unit, height() - unit * 2.8));
-    const auto toScreen = [&](QPointF p) {
-        return QPointF(x.place(p.x(), area.left(), area.right()), y.place(p.y(), area.bottom(), area.top()));
+    const QLocale locale;
+    const PlotScale x = makeScale(m_data.xValues(), m_data.x, locale);
+    const PlotScale y = makeScale(m_data.yValues(), m_data.y, locale);
+
+    double labelWidth = 0;
+    for (const QString& label : y.labels)
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(label));
+    const double lastHalf = x.labels.isEmpty() ? 0 : metrics.horizontalAdvance(x.labels.back()) / 2;
+    const QRectF area(QPointF(unit * 1.5 + labelWidth + unit / 2, top + unit / 2),
+                      QPointF(all.width() - std::max(unit, lastHalf + unit / 4), all.height() - unit * 2.8));
+    if (area.width() <= 0 || area.height() <= 0) return;
+    const auto across = [&](double value) { return area.left() + x.share(value) * area.width(); };
+    const auto up = [&](double value) { return area.bottom() - y.share(value) * area.height(); };
+    const auto place = [&](QPointF p) -> std::optional<QPointF> {
+        if (!x.places(p.x()) || !y.places(p.y())) return std::nullopt;
+        return QPointF(across(p.x()), up(p.y()));
     };
 
-    // The band, clipped to the plot.
-    if (m_data.yBand) {
-        const double top =
-            y.place(std::max(m_data.yBand->first, m_data.yBand->second), area.bottom(), area.top());
-        const double bottom =
-            y.place(std::min(m_data.yBand->first, m_data.yBand->second), area.bottom(), area.top());
-        QColor fill = palette().color(QPalette::Highlight);
-        fill.setAlpha(50);
-        painter.fillRect(QRectF(QPointF(area.left(), std::max(top, area.top())),
-                                QPointF(area.right(), std::min(bottom, area.bottom()))),
-                         fill);
+    // The bar, behind everything else.
+    if (m_data.bar && x.places(m_data.bar->x) && y.places(m_data.bar->low) && y.places(m_data.bar->high)) {
+        const double at = across(m_data.bar->x);
+        const double high = std::max(up(m_data.bar->low), up(m_data.bar->high));
+        const double low = std::min(up(m_data.bar->low), up(m_data.bar->high));
+        painter.save();
+        painter.setClipRect(area);
+        drawBar(painter,
+                QRectF(QPointF(at - unit / 3, std::max(low, area.top() - 2)),
+                       QPointF(at + unit / 3, std::min(high, area.bottom() + 2))),
+                colours.color(QPalette::Highlight));
+        painter.restore();
     }
 
-    // Grid and tick labels.
+    // Grid, ticks and their labels.
     QColor grid = ink;
-    grid.setAlpha(40);
-    for (const double tick : x.ticks) {
-        const double at = x.place(tick, area.left(), area.right());
+    grid.setAlpha(45);
+    QColor fineGrid = ink;
+    fineGrid.setAlpha(18);
+    const double tick = unit / 4;
+    for (const double value : x.minorTicks) {
+        const double at = across(value);
+        painter.setPen(fineGrid);
+        painter.drawLine(QPointF(at, area.top()), QPointF(at, area.bottom()));
+        painter.setPen(ink);
+        painter.drawLine(QPointF(at, area.bottom()), QPointF(at, area.bottom() - tick / 2));
+    }
+    for (const double value : y.minorTicks) {
+        const double at = up(value);
+        painter.setPen(fineGrid);
+        painter.drawLine(QPointF(area.left(), at), QPointF(area.right(), at));
+        painter.setPen(ink);
+        painter.drawLine(QPointF(area.left(), at), QPointF(area.left() + tick / 2, at));
+    }
+    for (std::size_t i = 0; i < x.ticks.size(); ++i) {
+        const double at = across(x.ticks[i]);
         painter.setPen(grid);
         painter.drawLine(QPointF(at, area.top()), QPointF(at, area.bottom()));
         painter.setPen(ink);
-        const QString text = label(tick);
-        painter.drawText(QPointF(at - metrics.horizontalAdvance(text) / 2.0, area.bottom() + unit), text);
+        painter.drawLine(QPointF(at, area.bottom()), QPointF(at, area.bottom() - tick));
+        const QString& text = x.labels[static_cast<qsizetype>(i)];
+        painter.drawText(QPointF(at - metrics.horizontalAdvance(text) / 2, area.bottom() + unit), text);
     }
-    for (const double tick : y.ticks) {
-        const double at = y.place(tick, area.bottom(), area.top());
+    for (std::size_t i = 0; i < y.ticks.size(); ++i) {
+        const double at = up(y.ticks[i]);
         painter.setPen(grid);
         painter.drawLine(QPointF(area.left(), at), QPointF(area.right(), at));
         painter.setPen(ink);
-        const QString text = label(tick);
-        painter.drawText(
-            QPointF(area.left() - unit / 4.0 - metrics.horizontalAdvance(text), at + metrics.ascent() / 2.0),
-            text);
+        painter.drawLine(QPointF(area.left(), at), QPointF(area.left() + tick, at));
+        const QString& text = y.labels[static_cast<qsizetype>(i)];
+        painter.drawText(QPointF(area.left() - unit / 4 - metrics.horizontalAdvance(text),
+                                 at + metrics.ascent() / 2 - metrics.descent() / 2),
+                         text);
     }
     painter.setPen(ink);
+    painter.setBrush(Qt::NoBrush);
     painter.drawRect(area);
     painter.drawText(QRectF(area.left(), area.bottom() + unit * 1.2, area.width(), unit * 1.4),
-                     Qt::AlignHCenter, m_data.xTitle);
+                     Qt::AlignHCenter, m_data.x.title);
     painter.save();
     painter.translate(unit * 0.2, area.center().y());
     painter.rotate(-90);
     painter.drawText(QRectF(-area.height() / 2, 0, area.height(), unit * 1.2), Qt::AlignHCenter,
-                     m_data.yTitle);
+                     m_data.y.title);
     painter.restore();
 
-    // The curve and its points; points outside a logarithmic axis are left out.
-    painter.setClipRect(area.adjusted(-unit / 2.0, -unit / 2.0, unit / 2.0, unit / 2.0));
-    const auto drawable = [&](QPointF p) { return (!x.log || p.x() > 0) && (!y.log || p.y() > 0); };
-    QPainterPath path;
-    bool started = false;
-    for (const QPointF& point : m_data.curve) {
-        if (!drawable(point)) continue;
-        const QPointF at = toScreen(point);
-        if (started)
-            path.lineTo(at);
-        else
-            path.moveTo(at);
-        started = true;
-    }
-    const QColor curveColour = palette().color(QPalette::Link);
-    painter.setPen(QPen(curveColour, std::max(1.5, unit / 8.0)));
-    painter.drawPath(path);
-    if (m_data.markCurvePoints) {
-        painter.setBrush(curveColour);
-        for (const QPointF& point : m_data.curve)
-            if (drawable(point)) painter.drawEllipse(toScreen(point), unit / 5.0, unit / 5.0);
-    }
-    if (m_data.mark && drawable(*m_data.mark)) {
-        const QPointF at = toScreen(*m_data.mark);
-        painter.setPen(QPen(Qt::red, std::max(1.5, unit / 8.0)));
+    // The curves, straight in their data's units: bent on a logarithmic axis, to within a tenth of
+    // a device pixel.
+    painter.save();
+    painter.setClipRect(area.adjusted(-unit / 2, -unit / 2, unit / 2, unit / 2));
+    const QTransform toDevice = painter.deviceTransform();
+    const double perDevicePixel = 1 / std::max(1e-9, std::hypot(toDevice.m11(), toDevice.m12()));
+    for (std::size_t i = 0; i < m_data.curves.size(); ++i) {
+        const PlotCurve& curve = m_data.curves[i];
+        const QColor colour = curveColour(colours, i);
+        QPainterPath path;
+        for (const std::vector<QPointF>& line :
+             tracePolylines(curve.points, place, kTolerance * perDevicePixel)) {
+            path.moveTo(line.front());
+            for (std::size_t j = 1; j < line.size(); ++j)
+                path.lineTo(line[j]);
+        }
+        painter.setPen(QPen(colour, std::max(1.5, unit / 8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);
-        const double r = unit / 2.5;
-        painter.drawLine(at - QPointF(r, r), at + QPointF(r, r));
-        painter.drawLine(at - QPointF(r, -r), at + QPointF(r, -r));
-        painter.drawEllipse(at, r, r);
+        painter.drawPath(path);
+        if (!curve.markPoints) continue;
+        painter.setBrush(colour);
+        for (const QPointF& point : curve.points)
+            if (const std::optional<QPointF> at = place(point)) painter.drawEllipse(*at, unit / 5, unit / 5);
     }
+
+    // The marks, points on a curve first, so a point asked for stays visible on top; their labels
+    // beside them, right of the point unless that leaves the plot, on the plot's ground.
+    QColor ground = colours.color(QPalette::Base);
+    ground.setAlpha(210);
+    for (const PlotMark::Symbol symbol : {PlotMark::Symbol::Dot, PlotMark::Symbol::Cross})
+        for (const PlotMark& mark : m_data.marks) {
+            const std::optional<QPointF> at = place(mark.at);
+            if (mark.symbol != symbol || !at) continue;
+            if (symbol == PlotMark::Symbol::Cross)
+                drawCross(painter, *at, symbolRadius * 1.3);
+            else
+                drawDot(painter, *at, symbolRadius, ink);
+            if (mark.label.isEmpty()) continue;
+            const double width = metrics.horizontalAdvance(mark.label);
+            const double left = at->x() + unit * 0.6 + width <= area.right() ? at->x() + unit * 0.6
+                                                                             : at->x() - unit * 0.6 - width;
+            const double base = at->y() - unit * 0.6 - metrics.descent() >= area.top() + metrics.ascent()
+                                    ? at->y() - unit * 0.6
+                                    : at->y() + unit * 0.6 + metrics.ascent();
+            painter.fillRect(
+                QRectF(left - unit / 8, base - metrics.ascent(), width + unit / 4, metrics.height()), ground);
+            painter.setPen(ink);
+            painter.drawText(QPointF(left, base), mark.label);
+        }
+    painter.restore();
 }

@@ -1,34 +1,360 @@
 #include "ui/printing.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPixmap>
+#include <QPicture>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace ui {
 
 namespace {
+
+constexpr char kHeads[] = "printedHeads";
+// The page's margins in mm: room on the left to punch and file the page.
+const QMarginsF kMargins(20, 12, 12, 12);
+constexpr double kHeaderPoints = 9;
+constexpr int kFewestEntries = 3; // in a run of a list's entries below the window
 
 PrintHandler& handler() {
     static PrintHandler installed;
     return installed;
 }
 
-// The window's image scaled to the page's width (never enlarged), at the top left of the page.
-bool paintImage(QWidget* window, QPrinter& printer) {
-    const QPixmap image = contentImage(window);
+// What is there to act on, not to read.
+bool leftOut(const QWidget* widget) {
+    return qobject_cast<const QPushButton*>(widget) || qobject_cast<const QToolButton*>(widget) ||
+           qobject_cast<const QMenuBar*>(widget);
+}
+
+// The widget whose contents are printed: a main window's central widget, else the window.
+QWidget* contentsOf(QWidget* window) {
+    if (auto* main = qobject_cast<QMainWindow*>(window); main && main->centralWidget())
+        return main->centralWidget();
+    return window;
+}
+
+// Calls `visit` for every widget the print shows, parents before their children, in the order
+// they are stacked; a list's own parts (its viewport, its scroll bars) are not entered.
+void forEachPrinted(QWidget* parent, const std::function<void(QWidget*)>& visit) {
+    for (QObject* child : parent->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget->isWindow() || widget->isHidden() || leftOut(widget)) continue;
+        visit(widget);
+        if (!qobject_cast<QListWidget*>(widget)) forEachPrinted(widget, visit);
+    }
+}
+
+// The part of the contents the print shows: everything printed, with the layout's margins around
+// it, so room left by buttons at the edges is not printed blank.
+QRect printedArea(QWidget* root) {
+    QRect bounds;
+    forEachPrinted(root, [&](QWidget* w) { bounds |= QRect(w->mapTo(root, QPoint(0, 0)), w->size()); });
+    if (bounds.isEmpty()) return root->rect();
+    const QMargins margins = root->layout() ? root->layout()->contentsMargins() : QMargins();
+    return bounds.marginsAdded(margins).intersected(root->rect());
+}
+
+// While it lives, the window shows no text cursor, focus or selection; afterwards it shows them
+// as before. Nothing the window's handlers watch changes: no text, no entry, no value.
+class PrintPose {
+public:
+    explicit PrintPose(QWidget* window) {
+        for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+            if (!edit->hasSelectedText()) continue;
+            const int start = edit->selectionStart();
+            const int length = edit->selectionLength();
+            // A selection made backwards keeps the cursor at its start.
+            const bool backwards = edit->cursorPosition() == start;
+            m_edits.push_back({edit, backwards ? start + length : start, backwards ? -length : length});
+            edit->deselect();
+        }
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (!label->hasSelectedText()) continue;
+            m_labels.push_back(
+                {label, label->selectionStart(), static_cast<int>(label->selectedText().size())});
+            label->setSelection(0, 0);
+        }
+        if (QWidget* focus = window->focusWidget(); focus && focus->hasFocus()) {
+            m_focus = focus;
+            focus->clearFocus();
+        }
+    }
+
+    ~PrintPose() {
+        if (m_focus) m_focus->setFocus(Qt::OtherFocusReason);
+        for (const Selection<QLineEdit>& s : m_edits)
+            if (s.widget) s.widget->setSelection(s.start, s.length);
+        for (const Selection<QLabel>& s : m_labels)
+            if (s.widget) s.widget->setSelection(s.start, s.length);
+    }
+
+    PrintPose(const PrintPose&) = delete;
+    PrintPose& operator=(const PrintPose&) = delete;
+
+private:
+    template <typename W> struct Selection {
+        QPointer<W> widget;
+        int start;
+        int length; // negative: selected backwards
+    };
+    QPointer<QWidget> m_focus;
+    std::vector<Selection<QLineEdit>> m_edits;
+    std::vector<Selection<QLabel>> m_labels;
+};
+
+// A list as the print shows it: the entries its box holds, the others below the window.
+struct PrintedList {
+    QListWidget* list;
+    QRectF box;    // where its entries stand, in the contents' coordinates
+    double row;    // the height of an entry, in the same
+    double indent; // from the box's edge to the text
+    int shown;     // entries in the box
+    QStringList heads; // column heads, standing above the list
+    QString caption;
+};
+
+std::vector<PrintedList> printedLists(QWidget* root) {
+    std::vector<PrintedList> lists;
+    forEachPrinted(root, [&](QWidget* w) {
+        auto* list = qobject_cast<QListWidget*>(w);
+        if (!list) return;
+        const QRect inside = list->contentsRect();
+        const QRectF box(list->mapTo(root, inside.topLeft()), inside.size());
+        const double row =
+            std::max(1, list->count() > 0 ? list->sizeHintForRow(0) : list->fontMetrics().height());
+        const int fits = static_cast<int>(std::floor(box.height() / row));
+        lists.push_back(
+            {list, box, row,
+             static_cast<double>(list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1),
+             std::clamp(fits, 0, list->count()), list->property(kHeads).toStringList(),
+             list->accessibleName()});
+    });
+    return lists;
+}
+
+// A widget's font as printed at `relative` times its size on screen, for text the print draws
+// itself on the page rather than through the widget.
+QFont printedFont(const QFont& font, double relative) {
+    QFont printed = font;
+    if (font.pointSizeF() > 0)
+        printed.setPointSizeF(font.pointSizeF() * relative);
+    else
+        printed.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * relative))));
+    return printed;
+}
+
+// A run of a list's entries below the window: its caption and heads, then entries [from, to).
+struct Continuation {
+    const PrintedList* list;
+    int from;
+    int to;
+    double top; // on the page, device pixels
+};
+
+QString continued(const QString& caption, Language language) {
+    return caption +
+           (language == Language::German ? QStringLiteral(" (Fortsetzung)") : QStringLiteral(" (continued)"));
+}
+
+} // namespace
+
+void setHeads(QListWidget* list, const QStringList& heads) {
+    list->setProperty(kHeads, heads);
+}
+
+std::pair<QString, QString> printHeader(QWidget* window, Language language, const QDateTime& when) {
+    const QString title = window->windowTitle();
+    const QString left =
+        title.isEmpty() || title == kProgramName ? kProgramName : kProgramName + "  –  " + title;
+    // The window's language with the country of the locale, the year in full.
+    const QLocale locale(language == Language::German ? QLocale::German : QLocale::English,
+                         QLocale().territory());
+    QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
+    if (!dateFormat.contains(QLatin1String("yyyy")))
+        dateFormat.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return {left, locale.toString(when.date(), dateFormat) + "  " +
+                      locale.toString(when.time(), QLocale::ShortFormat)};
+}
+
+QString pdfFileName(const QString& title, QDate date) {
+    QString name = title;
+    name.replace(QRegularExpression(QStringLiteral(R"([/\\:*?"<>|]+)")), QStringLiteral("-"));
+    return name.simplified() + QLatin1Char(' ') + date.toString(Qt::ISODate) + QStringLiteral(".pdf");
+}
+
+namespace {
+
+// Each page's runs of list entries below the window: the first page's start at `below`, the
+// others' below the header. Nothing when not one entry fits a page.
+using Pages = std::vector<std::vector<Continuation>>;
+std::optional<Pages> planPages(const std::vector<PrintedList>& lists, double scale, double headerHeight,
+                               double below, double pageHeight) {
+    Pages pages(1);
+    double top = below;
+    for (const PrintedList& list : lists) {
+        const int count = list.list->count();
+        const double row = list.row * scale;
+        const int above = (list.caption.isEmpty() ? 0 : 1) + static_cast<int>(list.heads.size()); // caption and heads of each run
+        top += row;
+        for (int from = list.shown; from < count;) {
+            const int room = static_cast<int>(std::floor((pageHeight - top) / row)) - above;
+            // A run below the window holds a few entries at least, or it starts on the next page.
+            const bool freshPage = top <= headerHeight;
+            if (room < (freshPage ? 1 : std::min(kFewestEntries, count - from))) {
+                if (freshPage) return std::nullopt;
+                pages.emplace_back();
+                top = headerHeight;
+                continue;
+            }
+            const int to = std::min(count, from + room);
+            pages.back().push_back({&list, from, to, top});
+            top += (above + to - from) * row;
+            from = to;
+        }
+    }
+    return pages;
+}
+
+// The header line: `left` at the left, shortened where it would reach `right` at the right, and a
+// rule below.
+void drawHeader(QPainter& painter, const QFont& font, double width, const QString& left,
+                const QString& right) {
+    const QFontMetricsF metrics(font, painter.device());
+    painter.setFont(font);
+    const QRectF line(0, 0, width, metrics.height());
+    const double rightWidth = metrics.horizontalAdvance(right) + metrics.height();
+    painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, right);
+    painter.drawText(line.adjusted(0, 0, -rightWidth, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     metrics.elidedText(left, Qt::ElideRight, line.width() - rightWidth));
+    painter.setPen(QPen(painter.pen().color(), painter.device()->logicalDpiY() / 144.0)); // half a point
+    painter.drawLine(QPointF(0, metrics.height() * 1.3), QPointF(width, metrics.height() * 1.3));
+}
+
+bool printOn(QWidget* window, Language language, QPrinter& device) {
+    QWidget* root = contentsOf(window);
+    const PrintPose pose(window);
+    const QRect area = printedArea(root);
+    // The page in the screen's pixels: a picture replays its texts' fonts at the resolution of the
+    // device it is played on, so the printer takes the screen's. Text and lines stay vectors, so
+    // nothing is lost by it.
+    const int dpi = root->logicalDpiX();
+    device.setResolution(dpi);
+
+    device.setPageMargins(kMargins, QPageLayout::Millimeter);
+    QFont headerFont = QApplication::font();
+    headerFont.setPointSizeF(kHeaderPoints);
+    const QFontMetricsF headerMetrics(headerFont, &device);
+    const double headerHeight = headerMetrics.height() * 2.2;
+
+    // As large as on screen where the page allows, else as large as fits; across the page where
+    // that shows the window larger.
+    const auto fit = [&] {
+        const QRect page = device.pageLayout().paintRectPixels(dpi);
+        return std::min({1.0, page.width() / static_cast<double>(area.width()),
+                         (page.height() - headerHeight) / area.height()});
+    };
+    device.setPageOrientation(QPageLayout::Portrait);
+    const double portrait = fit();
+    device.setPageOrientation(QPageLayout::Landscape);
+    const double landscape = fit();
+    const bool across = landscape > portrait * 1.02;
+    if (!across) device.setPageOrientation(QPageLayout::Portrait);
+    const double scale = across ? landscape : portrait;
+    if (!(scale > 0)) return false;
+    const QRect page = device.pageLayout().paintRectPixels(dpi);
+    const QTransform toPage =
+        QTransform::fromTranslate(0, headerHeight).scale(scale, scale).translate(-area.left(), -area.top());
+
+    // The entries the lists' boxes do not show, below the window and on further pages.
+    const std::vector<PrintedList> lists = printedLists(root);
+    const std::optional<Pages> pages =
+        planPages(lists, scale, headerHeight, headerHeight + area.height() * scale, page.height());
+    if (!pages) return false;
+
+    // The widgets, each without its children, which follow it: what is left out is not drawn. Qt
+    // renders a widget onto a printer as an image; recorded as a picture, its text and lines stay
+    // text and lines on the page.
+    QPicture drawing;
+    {
+        QPainter recorder(&drawing);
+        forEachPrinted(root, [&](QWidget* w) {
+            w->render(&recorder, w->mapTo(root, QPoint(0, 0)), QRegion(), QWidget::RenderFlags());
+        });
+    }
+
+    const auto [headerLeft, when] = printHeader(window, language, QDateTime::currentDateTime());
     QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    const QRect page = painter.viewport();
-    const double toDevice = printer.resolution() / static_cast<double>(window->logicalDpiX());
-    double scale = toDevice;
-    if (image.width() * scale > page.width()) scale = page.width() / static_cast<double>(image.width());
-    painter.scale(scale, scale);
-    painter.drawPixmap(0, 0, image);
+    if (!painter.begin(&device)) return false;
+    const auto drawRow = [&](const PrintedList& list, const QString& text, double x, double rowTop) {
+        const QFont font = printedFont(list.list->font(), scale);
+        const QFontMetricsF metrics(font, &device);
+        painter.setFont(font);
+        painter.drawText(QPointF(x, rowTop + (list.row * scale - metrics.height()) / 2 + metrics.ascent()),
+                         text);
+    };
+    for (std::size_t number = 0; number < pages->size(); ++number) {
+        if (number > 0 && !device.newPage()) return false;
+        QString right = when;
+        if (pages->size() > 1)
+            right += QStringLiteral("    ") +
+                     (language == Language::German ? QStringLiteral("Seite ") : QStringLiteral("Page ")) +
+                     QString::number(number + 1) + QStringLiteral(" / ") + QString::number(pages->size());
+        painter.setPen(window->palette().color(QPalette::WindowText));
+        drawHeader(painter, headerFont, page.width(), headerLeft, right);
+
+        if (number == 0) {
+            painter.save();
+            painter.setWorldTransform(toPage);
+            painter.drawPicture(0, 0, drawing);
+            painter.restore();
+            // The entries each list's box holds, from the first, without selection.
+            for (const PrintedList& list : lists) {
+                const QRectF box = toPage.mapRect(list.box);
+                painter.save();
+                painter.setClipRect(box);
+                painter.setPen(list.list->palette().color(QPalette::Text));
+                for (int i = 0; i < list.shown; ++i)
+                    drawRow(list, list.list->item(i)->text(), box.left() + list.indent * scale,
+                            box.top() + i * list.row * scale);
+                painter.restore();
+            }
+        }
+        for (const Continuation& run : (*pages)[number]) {
+            const PrintedList& list = *run.list;
+            const double x = toPage.map(list.box.topLeft()).x() + list.indent * scale;
+            const double row = list.row * scale;
+            double at = run.top;
+            painter.setPen(list.list->palette().color(QPalette::Text));
+            if (!list.caption.isEmpty()) {
+                drawRow(list, continued(list.caption, language), x, at);
+                at += row;
+            }
+            for (const QString& head : list.heads) {
+                drawRow(list, head, x, at);
+                at += row;
+            }
+            for (int i = run.from; i < run.to; ++i, at += row)
+                drawRow(list, list.list->item(i)->text(), x, at);
+        }
+    }
     return painter.end();
 }
 
@@ -43,9 +369,10 @@ void offerPdf(QWidget* window, Language language) {
     if (QMessageBox::question(window, title, question) != QMessageBox::Yes) return;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString path = QFileDialog::getSaveFileName(
-        window, title, folder + "/" + window->objectName() + ".pdf", QStringLiteral("PDF (*.pdf)"));
+        window, title, folder + "/" + pdfFileName(window->windowTitle(), QDate::currentDate()),
+        QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty()) return;
-    if (!saveAsPdf(window, path))
+    if (!saveAsPdf(window, language, path))
         QMessageBox::warning(window, title,
                              (german ? QStringLiteral("Die Datei konnte nicht geschrieben werden:\n")
                                      : QStringLiteral("The file could not be written:\n")) +
@@ -54,27 +381,20 @@ void offerPdf(QWidget* window, Language language) {
 
 } // namespace
 
-QPixmap contentImage(QWidget* window) {
-    const auto* bar = window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!bar || !bar->isVisible()) return window->grab();
-    const int top = bar->geometry().bottom() + 1;
-    return window->grab(QRect(0, top, window->width(), window->height() - top));
-}
-
-bool printOnDefaultPrinter(QWidget* window) {
+bool printOnDefaultPrinter(QWidget* window, Language language) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) return false;
-    QPrinter printer(info, QPrinter::HighResolution);
+    QPrinter printer(info);
     printer.setDocName(window->windowTitle());
-    return paintImage(window, printer);
+    return printOn(window, language, printer);
 }
 
-bool saveAsPdf(QWidget* window, const QString& path) {
-    QPrinter printer(QPrinter::HighResolution);
+bool saveAsPdf(QWidget* window, Language language, const QString& path) {
+    QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setDocName(window->windowTitle());
-    return paintImage(window, printer);
+    return printOn(window, language, printer);
 }
 
 void printWindow(QWidget* window, Language language) {
@@ -82,7 +402,7 @@ void printWindow(QWidget* window, Language language) {
         handler()(window);
         return;
     }
-    if (!printOnDefaultPrinter(window)) offerPdf(window, language);
+    if (!printOnDefaultPrinter(window, language)) offerPdf(window, language);
 }
 
 PrintHandler setPrintHandler(PrintHandler replacement) {

@@ -2,16 +2,30 @@
 
 #include "calc/framework/form.h"
 
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
-// The one seam through which every window is printed. The program prints the image of the
-// window's contents (without its menu bar) on the system's default printer, without a dialog;
-// where no printer is available it offers, in the window's language, to save that image as a PDF
-// file instead. Tests may install a handler.
+class QListWidget;
+
+// The one seam through which every window is printed. The program prints the window's contents
+// on the system's default printer, without a dialog: the widgets drawn straight onto the page as
+// vector text and lines, scaled to fit inside the margins at no more than their size on screen,
+// at the top of the first page, under a header line with the program, the window's title, the date
+// and time and, on more than one page, the page number. What is there to act on rather than to read
+// is left out: push buttons, the menu bar, the text cursor, focus and selections. A list prints all
+// its entries: those its box does not show go on below the window and on further pages, each part
+// under the list's column heads. Where no printer is available the program offers, in the window's
+// language, to save the print as a PDF file named after the window's title and the date. Tests may
+// install a handler.
 namespace ui {
+
+// The program and its version, as the main window's title and every print's header name them.
+inline const QString kProgramName = QStringLiteral("Kestrava Quarvik 3.2");
 
 using PrintHandler = std::function<void(QWidget* window)>;
 
@@ -19,12 +33,19 @@ void printWindow(QWidget* window, Language language);
 
 PrintHandler setPrintHandler(PrintHandler handler);
 
+// The column heads standing above a list, printed again above each part of the list that goes on
+// below the window or on a further page.
+void setHeads(QListWidget* list, const QStringList& heads);
+
 // The parts of the real print, for the program and its tests:
-// the image of the window's contents, below its menu bar;
-QPixmap contentImage(QWidget* window);
-// prints the window's image on the default printer; false when there is none;
-bool printOnDefaultPrinter(QWidget* window);
-// writes the window's image as a one-page PDF file; false when the file cannot be written.
-bool saveAsPdf(QWidget* window, const QString& path);
+// prints the window on the default printer; false when there is none;
+bool printOnDefaultPrinter(QWidget* window, Language language);
+// writes the same print as a PDF file; false when the file cannot be written;
+bool saveAsPdf(QWidget* window, Language language, const QString& path);
+// the header line's two parts: the program and the window's title on the left, the date and time
+// (in the window's language and the locale's country) on the right;
+std::pair<QString, QString> printHeader(QWidget* window, Language language, const QDateTime& when);
+// the file name offered for the PDF: the window's title and the date.
+QString pdfFileName(const QString& title, QDate date);
 
 } // namespace ui

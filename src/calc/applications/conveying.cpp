@@ -1,6 +1,7 @@
 #include "calc/applications/conveying.h"
 
 #include "calc/applications/bulkmaterials.h"
+#include "calc/framework/refusal.h"
 #include "core/numbers.h"
 #include "core/steps.h"
 
@@ -131,27 +132,23 @@ QString fieldOf(ConveyingInput input) {
     return {};
 }
 
-const QString kTitle = QStringLiteral("Information");
+const MessageStyle kStyle{Message::Icon::None, QStringLiteral("Information")};
 
 Message box(const QStringList& lines) {
-    return {Message::Icon::None, kTitle, lines.join(QLatin1Char('\n'))};
+    return {kStyle.icon, kStyle.title, lines.join(QLatin1Char('\n'))};
 }
 
-Message unreadableMessage(const QStringList& captions, Language language) {
-    const QStringList head =
-        language == Language::German
-            ? QStringList{"Berechnung nicht möglich!", "", "Bitte eine Zahl eingeben für:"}
-            : QStringList{"Calculation not possible!", "", "Please enter a number for:"};
-    return box(head + captions);
+// The results of a calculation that found no operating point; the captions stay.
+void showNoResults(Form& f) {
+    for (const char* result : {"my", "vsaug", "Druckwert", "dpmbar"})
+        f.setText(result, "0");
 }
 
-Message outOfRangeMessage(Language language) {
-    return box(language == Language::German
-                   ? QStringList{"Berechnung nicht möglich!", "",
-                                 "Die Eingabedaten führen zu Werten außerhalb",
-                                 "des Rechenbereichs. Bitte prüfen Sie die Eingaben."}
-                   : QStringList{"Calculation not possible!", "", "The input data lead to values beyond the",
-                                 "range of the calculation. Please check the inputs."});
+// Shows the message of a calculation refused for its inputs, and no results: none of them follow
+// from the inputs shown. The inputs, the captions and the hand-over record stay as they are.
+void refuse(Form& f, const Message& message) {
+    showNoResults(f);
+    f.showMessage(message);
 }
 
 // The program information (menu "?").
@@ -302,7 +299,7 @@ void calculateConveying(Form& f) {
     for (const Input& input : inputs())
         if (!num::read(f.text(input.field), f.locale())) unreadable.append(input.caption.in(f.language()));
     if (!unreadable.isEmpty()) {
-        f.showMessage(unreadableMessage(unreadable, f.language()));
+        refuse(f, refusal(kStyle, f.language(), kEnterNumber, unreadable));
         return;
     }
 
@@ -317,11 +314,15 @@ void calculateConveying(Form& f) {
     line.diameter = f.number("dmm");
     line.extraDrop = f.number("dpzus");
     line.lossCoefficient = f.number("lambda");
+    if (line.massFlow < 0) {
+        refuse(f, refusal(kStyle, f.language(), kEnterNotNegative, {captionOf("qskgh").in(f.language())}));
+        return;
+    }
     Conveying r;
     try {
         r = convey(line);
     } catch (const StepFailure&) {
-        f.showMessage(outOfRangeMessage(f.language()));
+        refuse(f, beyondRange(kStyle, f.language()));
         return;
     }
 
@@ -348,9 +349,7 @@ void calculateConveying(Form& f) {
         f.setNumber("my", r.massLoad);
         f.global().handOver(vacuum ? kVacuumPump : kCompressor, f.text("vsaug"), r.pressure);
     }
-    if (r.pressureDropPa == 0)
-        for (const char* result : {"my", "vsaug", "Druckwert", "dpmbar"})
-            f.setText(result, "0");
+    if (r.pressureDropPa == 0) showNoResults(f);
     for (const ConveyingMessage message : r.messages)
         f.showMessage(conveyingMessage(message, f.language()));
 }

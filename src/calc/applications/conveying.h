@@ -58,8 +58,9 @@ Conveying convey(ConveyingLine line);
 Message conveyingMessage(ConveyingMessage message, Language language);
 
 // Calculate (Command1) on the window's fields; writes the results and the hand-over record and
-// shows the messages. An input that cannot be read as a number, or a line beyond the range of the
-// arithmetic, is reported in a message box; the results and the hand-over record stay as they are.
+// shows the messages. An input that cannot be read as a number, a negative solid mass flow and a
+// line beyond the range of the arithmetic are reported in a message box instead: the inputs and the
+// hand-over record stay as they are, and the results show 0.
 void calculateConveying(Form& form);
 
 const CalculatorDescription& conveying();

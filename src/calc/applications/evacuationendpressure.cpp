@@ -64,7 +64,7 @@ const CalculatorDescription& evacuationEndPressure() {
                 {"s", "s"}},
             Gap{}, // the result stands apart from the inputs
             Row{"Label6", {"Enddruck", "end pressure"}, "p2", Row::Kind::Result, "Label11", mbar},
-            Graph{"pumpdown", pumpDownPlot},
+            Graph{"pumpdown", [](const Form& f) { return pumpDownPlot(f, PumpDown::Solved::EndPressure); }},
         };
         d.buttons = standardButtons();
         d.changeClearsResults = true;

@@ -63,7 +63,7 @@ const CalculatorDescription& evacuationTime() {
                 Row::Kind::Result,
                 "Label11",
                 {"s", "s"}},
-            Graph{"pumpdown", pumpDownPlot},
+            Graph{"pumpdown", [](const Form& f) { return pumpDownPlot(f, PumpDown::Solved::Time); }},
         };
         d.buttons = standardButtons();
         d.changeClearsResults = true;

@@ -6,40 +6,86 @@
 
 namespace calc {
 
-PlotData pumpDownCurve(const PumpDown& e, Language language) {
+namespace {
+
+// Why a window's values give no curve, or nothing when they give one.
+std::optional<QString> noCurve(const PumpDown& e, bool german) {
+    const auto said = [german](const char* de, const char* en) {
+        return QString::fromUtf8(german ? de : en);
+    };
+    const std::optional<QString> afterCalculation =
+        said("Der Druckverlauf erscheint nach der Berechnung.",
+             "The pump-down curve appears after the calculation.");
+    if (!e.volume || !e.start || !e.capacity || !e.time || !e.end) return afterCalculation;
+    const double result = e.solved == PumpDown::Solved::Capacity ? *e.capacity
+                          : e.solved == PumpDown::Solved::Time   ? *e.time
+                                                                 : *e.end;
+    if (!(*e.volume > 0))
+        return said("Kein Druckverlauf: Das Behältervolumen ist nicht größer als 0.",
+                    "No pump-down curve: the volume to evacuate is not greater than 0.");
+    if (result == 0 && *e.start != *e.end) return afterCalculation; // cleared by a change of an input
+    if (e.solved != PumpDown::Solved::Capacity && *e.capacity < 0)
+        return said("Kein Druckverlauf: Bei negativem Saugvermögen steigt der Druck, statt zu fallen.",
+                    "No pump-down curve: with a negative suction capacity the pressure rises instead of "
+                    "falling.");
+    if (e.solved != PumpDown::Solved::Time && *e.time < 0)
+        return said("Kein Druckverlauf: Die Evakuierungszeit ist negativ.",
+                    "No pump-down curve: the evacuation time is negative.");
+    if (!(*e.start > 0)) return afterCalculation;
+    if (*e.end > *e.start)
+        return said("Kein Druckverlauf: Der Enddruck liegt über dem Anfangsdruck.",
+                    "No pump-down curve: the end pressure lies above the starting pressure.");
+    if (*e.end == *e.start || *e.capacity == 0 || *e.time == 0)
+        return said("Kein Druckverlauf: Der Druck fällt nicht (Enddruck gleich Anfangsdruck).",
+                    "No pump-down curve: the pressure does not fall (end pressure equal to the starting "
+                    "pressure).");
+    return std::nullopt;
+}
+
+} // namespace
+
+PlotData pumpDownCurve(const PumpDown& e, Language language, const QLocale& locale) {
     const bool german = language == Language::German;
     PlotData plot;
     plot.title = german ? QStringLiteral("Druckverlauf beim Evakuieren") : QStringLiteral("Pump-down curve");
-    plot.xTitle = german ? QStringLiteral("Zeit  s") : QStringLiteral("time  s");
-    plot.yTitle = german ? QStringLiteral("Druck  mbar (abs.)") : QStringLiteral("pressure  mbar (abs.)");
-    plot.empty = german ? QStringLiteral("Druckverlauf nach der Berechnung")
-                        : QStringLiteral("Pump-down curve after the calculation");
-    if (!e.volume || !e.start || !e.capacity || !e.time || !e.end) return plot;
+    plot.y.title = german ? QStringLiteral("Druck  mbar (abs.)") : QStringLiteral("pressure  mbar (abs.)");
+    plot.y.fromZero = true;
+    plot.x.fromZero = true;
+    plot.x.title = german ? QStringLiteral("Zeit  s") : QStringLiteral("time  s");
+    if (const std::optional<QString> reason = noCurve(e, german)) {
+        plot.empty = *reason;
+        plot.description = describe(plot, german, locale);
+        return plot;
+    }
+
+    // The time in seconds up to two minutes, in minutes up to two hours, beyond in hours.
+    const double t = *e.time;
+    const auto [perUnit, unit] = t <= 120    ? std::pair{1.0, QStringLiteral("s")}
+                                 : t <= 7200 ? std::pair{60.0, QStringLiteral("min")}
+                                             : std::pair{3600.0, QStringLiteral("h")};
+    plot.x.title = (german ? QStringLiteral("Zeit  ") : QStringLiteral("time  ")) + unit;
     const double V = *e.volume / 1000;   // m3
     const double S = *e.capacity / 3600; // m3/s
-    const double t = *e.time;
-    if (!(V > 0) || !(*e.start > 0) || !(S > 0) || !(t > 0) || !(*e.end > 0)) return plot;
-    constexpr int steps = 60;
+    PlotCurve curve;
+    constexpr int steps = 100;
     for (int i = 0; i <= steps; ++i) {
         const double tau = t * i / steps;
-        const double p = *e.start * std::exp(-S * tau / V);
-        if (!std::isfinite(p)) {
-            plot.curve.clear();
-            return plot;
-        }
-        plot.curve.emplace_back(tau, p);
+        curve.points.emplace_back(tau / perUnit, *e.start * std::exp(-(S * tau / V)));
     }
-    plot.mark = QPointF(t, *e.end);
-    // Decades where the pressure falls by more than two of them.
-    const double lowest = std::min(*e.start, plot.curve.back().y());
-    const double highest = std::max(*e.start, plot.curve.back().y());
-    plot.logY = highest > 100 * lowest;
+    // Decades where the pressure falls by more than a factor of 10.
+    plot.y.logarithmic = *e.start > 10 * curve.points.back().y();
+    plot.curves.push_back(std::move(curve));
+    plot.marks.push_back({QPointF(t / perUnit, *e.end), PlotMark::Symbol::Dot,
+                          german ? QStringLiteral("Endpunkt") : QStringLiteral("end point"),
+                          "t = " + num::text(t / perUnit, 7, locale) + " " + unit});
+    plot.description = describe(plot, german, locale);
     return plot;
 }
 
-PlotData pumpDownPlot(const Form& f) {
+PlotData pumpDownPlot(const Form& f, PumpDown::Solved solved) {
     const auto shown = [&f](const char* name) { return num::read(f.text(name), f.locale()); };
-    return pumpDownCurve({shown("v"), shown("p1"), shown("s"), shown("t"), shown("p2")}, f.language());
+    return pumpDownCurve({solved, shown("v"), shown("p1"), shown("s"), shown("t"), shown("p2")}, f.language(),
+                         f.locale());
 }
 
 } // namespace calc

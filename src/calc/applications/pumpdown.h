@@ -7,22 +7,26 @@
 
 // The pump-down curve of the evacuation windows: the pressure in a vessel of V litres, evacuated
 // from p1 mbar (absolute) by a pump of constant suction capacity S m3/h, over the time from 0 to
-// t seconds, p(tau) = p1 * exp(-S / 3600 * tau / (V / 1000)), with the end point (t, p2) marked.
-// Empty (with a note) when a value is missing or the window shows no result yet.
+// t seconds, p(tau) = p1 * exp(-S / 3600 * tau / (V / 1000)), with the end point (t, p2) marked and
+// labelled with its time. The pressure axis is in decades where the pressure falls by more than a
+// factor of 10; the time axis in s, min or h, as fits the time. Where no curve can be drawn, the
+// plot says why.
 namespace calc {
 
 struct PumpDown {
+    enum class Solved { Capacity, Time, EndPressure }; // the window's result; the others are typed
+    Solved solved = Solved::EndPressure;
     std::optional<double> volume;   // l
     std::optional<double> start;    // p1, mbar (abs.)
     std::optional<double> capacity; // S, m3/h
     std::optional<double> time;     // t, s
-    std::optional<double> end;      // p2, mbar (abs.): the end point marked
+    std::optional<double> end;      // p2, mbar (abs.)
 };
 
-PlotData pumpDownCurve(const PumpDown& evacuation, Language language);
+PlotData pumpDownCurve(const PumpDown& evacuation, Language language, const QLocale& locale);
 
 // The curve of an evacuation window as it stands: the three windows name their quantities alike,
 // the volume v, the pressures p1 and p2, the suction capacity s and the time t, as field or result.
-PlotData pumpDownPlot(const Form& f);
+PlotData pumpDownPlot(const Form& f, PumpDown::Solved solved);
 
 } // namespace calc

@@ -61,7 +61,7 @@ const CalculatorDescription& suctionCapacity() {
                 Row::Kind::Result,
                 "Label11",
                 {"m³/h", "m³/h"}},
-            Graph{"pumpdown", pumpDownPlot},
+            Graph{"pumpdown", [](const Form& f) { return pumpDownPlot(f, PumpDown::Solved::Capacity); }},
         };
         d.buttons = standardButtons();
         d.changeClearsResults = true;

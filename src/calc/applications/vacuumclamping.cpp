@@ -1,5 +1,6 @@
 #include "calc/applications/vacuumclamping.h"
 
+#include "calc/framework/refusal.h"
 #include "core/steps.h"
 
 #include <array>
@@ -69,7 +70,9 @@ void computeVacuumClamping(Form& f) {
         dp = checked::finite(100 * (1000 - p));
     });
     float A = 0;
-    if (dp > 0) s.run([&] { A = checked::single(checked::divide(1000.0 * 1000 * F, dp)); });
+    // An absolute pressure below 0 does not exist: no sucker is sized for it.
+    const bool negative = p < 0;
+    if (!negative && dp > 0) s.run([&] { A = checked::single(checked::divide(1000.0 * 1000 * F, dp)); });
     f.setNumber("aqueraus", A);
 
     // 3: diameter d in mm of each of n suckers.
@@ -87,6 +90,8 @@ void computeVacuumClamping(Form& f) {
     f.setNumber("saugaus", Q);
 
     if (Q > 0 && p > 0) f.global().handOver(kVacuumPump, Q, f.text("saugvac"));
+    if (negative)
+        f.showMessage(refusal(kWarningStyle, vacuumClamping(), f.language(), kEnterNotNegative, {"saugvac"}));
 }
 
 const CalculatorDescription& vacuumClamping() {

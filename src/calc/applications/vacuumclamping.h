@@ -10,7 +10,8 @@ namespace calc {
 
 // The computation on the window's options (load case Option1 to Option3, surface Option4 to
 // Option7) and fields masse, beschl, sicher, saugvac and Anzahl; writes kraftaus, aqueraus,
-// durchmaus and saugaus, and hands the estimate over when it is positive.
+// durchmaus and saugaus, and hands the estimate over when it is positive. A negative pressure in
+// the suckers sizes no sucker: their results show 0 and a message names the field.
 void computeVacuumClamping(Form& form);
 
 const CalculatorDescription& vacuumClamping();

@@ -1,11 +1,23 @@
 #include "calc/applications/vesselloading.h"
 
+#include "calc/framework/refusal.h"
 #include "core/steps.h"
 
 namespace calc {
 
 // No input is replaced: a guard that cannot read its input lets the computation try, which then
-// gives 0. A non-positive time, suction capacity or volume leaves the result label as it was.
+// gives 0. A time, suction capacity or volume of 0 or below gives no result: the result label
+// shows 0 and a message names the field; the hand-over is written all the same.
+
+namespace {
+
+// The result where the guarded input is 0 or below.
+void refuse(Form& f, const CalculatorDescription& calculator, const QString& result, const QString& field) {
+    f.setText(result, QStringLiteral("0"));
+    f.showMessage(refusal(kWarningStyle, calculator, f.language(), kEnterAboveZero, {field}));
+}
+
+} // namespace
 
 void computeVesselVolumeFlow(Form& f) {
     Steps s;
@@ -19,6 +31,8 @@ void computeVesselVolumeFlow(Form& f) {
                 checked::divide(volumeTimesPressure, checked::finite(1000 * f.number("ladzeit"))));
         });
         f.setNumber("ladsaugaus", Q);
+    } else {
+        refuse(f, vesselVolumeFlow(), "ladsaugaus", "ladzeit");
     }
     f.global().handOver(kCompressor, Q, f.text("laddruck"));
 }
@@ -35,6 +49,8 @@ void computeVesselLoadingTime(Form& f) {
                 checked::divide(volumeTimesPressure, checked::finite(f.number("ladsaug") / 3600 * 1000)));
         });
         f.setNumber("ladzeitaus", t);
+    } else {
+        refuse(f, vesselLoadingTime(), "ladzeitaus", "ladsaug");
     }
     f.global().handOver(kCompressor, f.text("ladsaug"), f.text("laddruck"));
 }
@@ -52,6 +68,8 @@ void computeVesselEndPressure(Form& f) {
             p = checked::single(checked::divide(ambientAir, volume) - 1000);
         });
         f.setNumber("laddruckaus", p);
+    } else {
+        refuse(f, vesselEndPressure(), "laddruckaus", "ladvol");
     }
     f.global().handOver(kCompressor, f.text("ladsaug"), p);
 }

@@ -1,5 +1,6 @@
 #include "calc/efficiency/economic.h"
 
+#include "calc/framework/refusal.h"
 #include "core/numbers.h"
 #include "core/steps.h"
 
@@ -61,11 +62,6 @@ struct SolutionValues {
     float interval = 0;    // h between services
     float price = 0;       // EUR per service
 };
-
-SolutionValues keptSolution(Form& f, const SolutionFields& fields) {
-    const auto kept = [&](std::size_t i) { return static_cast<float>(f.kept(fields.keptNumbers[i])); };
-    return {kept(0), kept(1), kept(2), kept(3)};
-}
 
 void keep(Form& f, const SolutionFields& fields, const SolutionValues& v) {
     f.kept(fields.keptNumbers[0]) = v.invest;
@@ -133,12 +129,17 @@ QString header(const Form& f) {
                       : QStringLiteral("period      energy(1)  service(1) energy(2)  service(2) saving(2)");
 }
 
+const MessageStyle kStyle{Message::Icon::Information, QStringLiteral("Info")};
+
+// What the payback month shows where the savings never make up for the additional investment.
+const Bilingual kNotPaidBack{"nicht innerhalb der Nutzungsdauer", "not within the useful life"};
+
 Message notFoundMessage(const Form& f) {
     const QStringList lines{QStringLiteral("  "),
                             f.german() ? QStringLiteral("Interner Zinssatz nicht gefunden!   ")
                                        : QStringLiteral("Internal rate of return (IRR) not found!   "),
                             QStringLiteral("   "), QString(17, QLatin1Char(' '))};
-    return {Message::Icon::Information, QStringLiteral("Info"), lines.join(QLatin1Char('\n'))};
+    return {kStyle.icon, kStyle.title, lines.join(QLatin1Char('\n'))};
 }
 
 Message programInformation(const Form& f) {
@@ -190,30 +191,39 @@ void clear_input(Form& f) {
     }
 }
 
-void computeEconomicEfficiency(Form& f, CashFlowTable table) {
+bool computeEconomicEfficiency(Form& f, CashFlowTable table) {
     Steps s;
 
-    // The window's variables; an input that cannot be read keeps the last reading.
-    auto years = static_cast<float>(f.kept("years"));
-    auto hours = static_cast<float>(f.kept("hours"));  // running hours per year
-    auto price = static_cast<float>(f.kept("eprice")); // EUR/kWh
-    auto rate = static_cast<float>(f.kept("rate"));    // nominal rate per year, as a fraction
-    std::array<SolutionValues, 2> solution{keptSolution(f, kSolutions[0]), keptSolution(f, kSolutions[1])};
-    auto months = static_cast<int>(f.kept("months"));
-
-    s.run([&] { years = f.single("yearsbox"); });
-    s.run([&] { hours = f.single("hoursbox"); });
-    s.run([&] { price = f.single("epricebox"); });
-    s.run([&] { rate = checked::single(f.number("interestbox") / 100); });
+    // The window's variables, read in single precision; beyond its range a text is as unreadable.
+    QStringList unreadable;
+    const auto readNumber = [&](const char* field, double divisor = 1) {
+        try {
+            return checked::single(f.number(field) / divisor);
+        } catch (const StepFailure&) {
+            unreadable.append(field);
+            return 0.0f;
+        }
+    };
+    float years = readNumber("yearsbox");
+    const float hours = readNumber("hoursbox");        // running hours per year
+    const float price = readNumber("epricebox");       // EUR/kWh
+    const float rate = readNumber("interestbox", 100); // nominal rate per year, as a fraction
+    std::array<SolutionValues, 2> solution;
     for (std::size_t i = 0; i < kSolutions.size(); ++i) {
         const SolutionFields& fields = kSolutions[i];
-        SolutionValues& v = solution[i];
         f.keptText(fields.keptType) = f.text(fields.type);
-        s.run([&] { v.invest = f.single(fields.invest); });
-        s.run([&] { v.consumption = f.single(fields.consumption); });
-        s.run([&] { v.interval = f.single(fields.interval); });
-        s.run([&] { v.price = f.single(fields.price); });
+        solution[i] = {readNumber(fields.invest), readNumber(fields.consumption), readNumber(fields.interval),
+                       readNumber(fields.price)};
     }
+    // No result follows from a field that cannot be read: the window names them and shows none.
+    if (!unreadable.isEmpty()) {
+        f.showMessage(refusal(kStyle, economicEfficiency(), f.language(), kEnterNumber, unreadable));
+        for (const QString& result : economicEfficiency().resultLabels())
+            f.setText(result, QString());
+        f.clearItems("List1");
+        return false;
+    }
+    auto months = static_cast<int>(f.kept("months")); // kept where the life gives no whole number
 
     if (years > 10) {
         years = 10;
@@ -327,8 +337,11 @@ void computeEconomicEfficiency(Form& f, CashFlowTable table) {
     // Both cut, not rounded, to whole cents.
     s.run([&] { f.setNumber("prvbox", std::floor(100.0 * presentValue) / 100); });
     s.run([&] { f.setNumber("npvbox", std::floor(100 * (presentValue - need(additional))) / 100); });
-    if (payback > months) payback = 0; // not paid back within the life
-    f.setText("roibox", QString::number(payback));
+    // Still short of the additional investment after the last month: not paid back within the life.
+    if (s.test([&] { return presentValue < need(additional); }))
+        f.setText("roibox", kNotPaidBack.in(f.language()));
+    else
+        f.setText("roibox", QString::number(payback));
 
     f.kept("years") = years;
     f.kept("hours") = hours;
@@ -338,15 +351,27 @@ void computeEconomicEfficiency(Form& f, CashFlowTable table) {
         keep(f, kSolutions[i], solution[i]);
     f.kept("months") = months;
     keep(f, arrays);
+    return true;
 }
 
 void searchInternalRate(Form& f) {
     Steps s;
     const QString typed = f.text("interestbox");
+    const auto notFound = [&] {
+        f.showMessage(notFoundMessage(f));
+        f.setText("interestbox", typed);
+        computeEconomicEfficiency(f);
+    };
     f.setText("interestbox", QStringLiteral("0"));
-    computeEconomicEfficiency(f);
-    // Nothing to find where the investment does not pay at 0 %: its results stay.
-    if (s.test([&] { return !(f.number("npvbox") > 0); })) return;
+    if (!computeEconomicEfficiency(f)) { // the window has said which inputs it cannot read
+        f.setText("interestbox", typed);
+        return;
+    }
+    // No rate exists without an additional investment, nor where it does not pay at 0 %.
+    if (s.test([&] { return !(f.number("invest") > 0 && f.number("npvbox") > 0); })) {
+        notFound();
+        return;
+    }
 
     double step = 1000000; // % per year
     for (int pass = 0; pass < 1000; ++pass) {
@@ -361,9 +386,7 @@ void searchInternalRate(Form& f) {
             return;
         }
     }
-    f.showMessage(notFoundMessage(f));
-    f.setText("interestbox", typed);
-    computeEconomicEfficiency(f);
+    notFound();
 }
 
 const CalculatorDescription& economicEfficiency() {
@@ -415,6 +438,10 @@ const CalculatorDescription& economicEfficiency() {
                [](Form& f) { f.showMessage(programInformation(f)); }}}},
         };
 
+        // The payback month, or that there is none within the life.
+        Row payback = dynamic("Label37", {"Amortisation in Monat", "return of investment in month:"},
+                              "roibox", nullptr, "", nullptr);
+        payback.texts = {kNotPaidBack};
         std::vector<Element> right{
             Heading{"Label27", {"Dynamische Berechnung (Kapitalwertmethode)", "dynamic calculation"}},
             dynamic("Label28", {"Mehrinvestition für Lösung 2:", "additional investment for solution 2:"},
@@ -425,8 +452,7 @@ const CalculatorDescription& economicEfficiency() {
                     "prvbox", "Label32", "PV =", "Label33"),
             dynamic("Label34", {"Nettobarwert der Investition", "net present value of investment:"}, "npvbox",
                     "Label35", "NPV =", "Label36"),
-            dynamic("Label37", {"Amortisation in Monat", "return of investment in month:"}, "roibox", nullptr,
-                    "", nullptr)};
+            payback};
 
         d.elements = {
             // The general inputs, then the two solutions side by side with their static results; the

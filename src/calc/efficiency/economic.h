@@ -19,13 +19,16 @@ enum class CashFlowTable { Build, Skip };
 // Empties both machine types and sets the solutions' numbers, kept and shown, to 0.
 void clear_input(Form& form);
 
-// The computation of the Calculate button on the window's fields.
-void computeEconomicEfficiency(Form& form, CashFlowTable table = CashFlowTable::Build);
+// The computation of the Calculate button on the window's fields. Where a number cannot be read
+// it computes nothing: a message names the fields, the results and the table are emptied, and it
+// returns false.
+bool computeEconomicEfficiency(Form& form, CashFlowTable table = CashFlowTable::Build);
 
 // The internal-rate-of-return search: the greatest rate, to 0.001 % per year, at which the net
 // present value shown is still above 0, found by climbing from 0 % in steps of 1000000 % that
-// shrink tenfold at every overshoot. Leaves the rate in `interestbox` and its results in the window;
-// after 1000 passes without a result it says so and restores the rate typed before.
+// shrink tenfold at every overshoot. Leaves the rate in `interestbox` and its results in the window.
+// Where there is none (no additional investment, a net present value not above 0 at 0 %, or none
+// found within 1000 passes) it says so and restores the rate typed before.
 void searchInternalRate(Form& form);
 
 const CalculatorDescription& economicEfficiency();

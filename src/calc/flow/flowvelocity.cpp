@@ -1,6 +1,9 @@
 #include "calc/flow/flowvelocity.h"
 
+#include "calc/framework/refusal.h"
 #include "core/steps.h"
+
+#include <optional>
 
 namespace calc {
 
@@ -13,10 +16,19 @@ void computeFlowVelocity(Form& f) {
     s.run([&] { d = f.number("drm") / 1000; });
     float a = 0; // m2
     s.run([&] { a = checked::single(d * d * 3.14159265 / 4); });
-    double& w = f.kept("w"); // m/s, a single-precision value
+    // Without a cross section there is no velocity, and beyond single precision no figure: the
+    // window shows 0 there and says why.
+    std::optional<float> w; // m/s
     s.run([&] { w = checked::single(checked::divide(q, a)); });
-    f.setNumber("wm", static_cast<float>(w));
-    s.run([&] { f.setNumber("aqueraus", checked::single(a * 1000000.0)); });
+    std::optional<float> section; // mm2
+    s.run([&] { section = checked::single(a * 1000000.0); });
+    f.setNumber("wm", w.value_or(0));
+    f.setNumber("aqueraus", section.value_or(0));
+    if (w && section) return;
+    if (d == 0)
+        f.showMessage(refusal(kWarningStyle, flowVelocity(), f.language(), kEnterOtherThanZero, {"drm"}));
+    else
+        f.showMessage(beyondRange(kWarningStyle, f.language()));
 }
 
 const CalculatorDescription& flowVelocity() {

@@ -7,8 +7,8 @@
 namespace calc {
 
 // The computation on the window's fields vstr (m3/h) and drm (mm): writes the velocity in m/s into
-// wm and the cross section in mm2 into aqueraus. The velocity is a variable of the window: where a
-// cross section of 0 gives none, the last one computed in this run of the program is shown.
+// wm and the cross section in mm2 into aqueraus. Where there is no velocity (a diameter of 0, or a
+// cross section or velocity beyond single precision) it shows 0 and a message says why.
 void computeFlowVelocity(Form& form);
 
 const CalculatorDescription& flowVelocity();

@@ -1,7 +1,11 @@
 #include "calc/flow/jetflow.h"
 
+#include "calc/framework/refusal.h"
 #include "calc/material/airdensity.h"
+#include "core/numbers.h"
 #include "core/steps.h"
+
+#include <QStringList>
 
 #include <cmath>
 
@@ -14,6 +18,10 @@ constexpr double kCriticalRatio = 0.5283;
 // The gas constant of dry air as the velocity formulas write it, J/(kg K).
 constexpr double kVelocityGasConstant = 287.06;
 constexpr double kPi = 3.141592654;
+constexpr double kAbsoluteZero = -273.15; // degrees C
+
+const Bilingual kEnterAboveAbsoluteZero{"Bitte eine Temperatur über -273,15 °C eingeben für:",
+                                        "Please enter a temperature above -273.15 °C for:"};
 
 } // namespace
 
@@ -21,7 +29,7 @@ void computeJetFlow(Form& f) {
     Steps s;
     // Texts are read each time they are used: a replacement counts from the next use on.
     const auto ratio = [&f] { return checked::divide(f.number("druck2"), f.number("druck1")); };
-    const auto t1 = [&f] { return f.number("temp1") + 273.15; }; // K
+    const auto t1 = [&f] { return f.number("temp1") - kAbsoluteZero; }; // K
 
     // An unreadable input fails its test, which lets the replacement through. State 2 may not lie
     // above state 1: there, and where it cannot be read, it takes state 1's pressure as typed,
@@ -31,8 +39,8 @@ void computeJetFlow(Form& f) {
     if (s.test([&] { return f.number("druck2") <= 0; })) f.setText("druck2", f.text("druck1"));
     if (f.text("temp1").isEmpty()) f.setText("temp1", "0");
     if (f.text("temp2").isEmpty()) f.setText("temp2", "0");
-    if (s.test([&] { return f.number("temp1") < -273.15; })) f.setText("temp1", "0");
-    if (s.test([&] { return f.number("temp2") < -273.15; })) f.setText("temp2", "0");
+    if (s.test([&] { return f.number("temp1") < kAbsoluteZero; })) f.setText("temp1", "0");
+    if (s.test([&] { return f.number("temp2") < kAbsoluteZero; })) f.setText("temp2", "0");
     if (s.test([&] { return f.number("dduese") < 0; })) f.setText("dduese", "0");
 
     // At exactly -273.15 degrees C a density cannot be formed and stays 0.
@@ -72,9 +80,20 @@ void computeJetFlow(Form& f) {
     f.setNumber("wdueseaus", w);
     f.setNumber("adueseaus", area);
     f.setNumber("masseaus", m);
-    // At a density of 0 a volume flow cannot be formed; its label keeps what it showed.
-    s.run([&] { f.setNumber("volumen1aus", checked::single(checked::divide(m, rho1))); });
-    s.run([&] { f.setNumber("volumen2aus", checked::single(checked::divide(m, rho2))); });
+    // At a density of 0 there is no volume flow either: it shows 0, as the density does.
+    float v1 = 0; // m3/h
+    float v2 = 0;
+    s.run([&] { v1 = checked::single(checked::divide(m, rho1)); });
+    s.run([&] { v2 = checked::single(checked::divide(m, rho2)); });
+    f.setNumber("volumen1aus", v1);
+    f.setNumber("volumen2aus", v2);
+
+    // At absolute zero a gas has no density: the window names the temperature.
+    QStringList frozen;
+    for (const char* field : {"temp1", "temp2"})
+        if (num::read(f.text(field), f.locale()) == kAbsoluteZero) frozen.append(field);
+    if (!frozen.isEmpty())
+        f.showMessage(refusal(kWarningStyle, jetFlow(), f.language(), kEnterAboveAbsoluteZero, frozen));
 }
 
 const CalculatorDescription& jetFlow() {

@@ -9,7 +9,8 @@ namespace calc {
 
 // The computation on the window's fields druck1, druck2 (mbar absolute), temp1, temp2 (degrees C)
 // and dduese (mm): unusable inputs are replaced first, then the densities, the velocity and cross
-// section of the nozzle, the mass flow and the volume flows at both states are written.
+// section of the nozzle, the mass flow and the volume flows at both states are written. A state at
+// absolute zero has no density and no volume flow: they show 0, and a message names its temperature.
 void computeJetFlow(Form& form);
 
 const CalculatorDescription& jetFlow();

@@ -1,26 +1,35 @@
 #include "calc/flow/pipepressureloss.h"
 
+#include "calc/framework/refusal.h"
 #include "calc/material/airdensity.h"
 #include "core/numbers.h"
 #include "core/steps.h"
 
 #include <QStringList>
 
+#include <array>
+
 namespace calc {
 
-namespace {
+namespace pipeflow {
 
-constexpr double kTemperature = 293.15;        // K: the air is taken at 20 degrees C throughout
-constexpr double kDynamicViscosity = 1.819e-5; // Pa s, air at 20 degrees C
-constexpr double kLaminarBelow = 2320;
-constexpr double kSpeedOfSound = 313.3; // m/s, the choked velocity at 20 degrees C
-
-// Density of air at 20 degrees C, kg/m3, at p mbar absolute.
 double density(double p) {
     return 100 * p / (kGasConstantAir * kTemperature);
 }
 
-} // namespace
+double friction(double reynolds) {
+    if (reynolds < kNikuradseFrom) return 0.3164 * checked::power(reynolds, -0.25);
+    return 0.0032 + 0.221 * checked::power(reynolds, -0.237);
+}
+
+double exitPressureRatioSquared(double friction, double lengthPerDiameter, double density,
+                                double velocitySquared, double entryPressure) {
+    return 1 - checked::divide(friction * lengthPerDiameter * density * velocitySquared, entryPressure);
+}
+
+} // namespace pipeflow
+
+using namespace pipeflow;
 
 PipeFlow pipeFlow(float d, float length, float p1, float v1) {
     Steps s;
@@ -34,16 +43,14 @@ PipeFlow pipeFlow(float d, float length, float p1, float v1) {
     double nu = 0; // kinematic viscosity, m2/s
     s.run([&] { nu = checked::divide(kDynamicViscosity, r.rho1); });
     s.run([&] { r.reynolds = checked::divide(0.001 * d * r.w1, nu); });
-    // Blasius below 100000, Nikuradse from there on; at Re = 0 there is no coefficient.
-    if (r.reynolds < 100000)
-        s.run([&] { r.friction = 0.3164 * checked::power(r.reynolds, -0.25); });
-    else
-        s.run([&] { r.friction = 0.0032 + 0.221 * checked::power(r.reynolds, -0.237); });
+    // At Re = 0 there is no coefficient.
+    s.run([&] { r.friction = friction(r.reynolds); });
 
     // Isothermal flow: p2 / p1 = sqrt(X). A pipe that cannot carry the flow has X < 0 and no loss.
     s.run([&] {
-        const double drop = r.friction * checked::divide(length, 0.001 * d) * r.rho1 * (double{r.w1} * r.w1);
-        const double x = 1 - checked::divide(drop, checked::single(100.0 * p1)); // entry pressure in Pa
+        const double x = exitPressureRatioSquared(r.friction, checked::divide(length, 0.001 * d), r.rho1,
+                                                  double{r.w1} * r.w1,
+                                                  checked::single(100.0 * p1)); // entry pressure in Pa
         r.loss = p1 * (1 - checked::root(x));
     });
 
@@ -96,15 +103,20 @@ Message pipeWarningMessage(PipeWarning warning, Language language) {
 void computePipePressureLoss(Form& f) {
     // Unreadable inputs count as 0.
     Steps s;
-    float d = 0;
-    float length = 0;
-    float p1 = 0;
-    float v1 = 0;
-    s.run([&] { d = f.single("Text1"); });
-    s.run([&] { length = f.single("Text2"); });
-    s.run([&] { p1 = f.single("Text3"); });
-    s.run([&] { v1 = f.single("Text4"); });
-    const PipeFlow r = pipeFlow(d, length, p1, v1);
+    const std::array<QString, 4> fields{"Text1", "Text2", "Text3", "Text4"};
+    std::array<float, 4> in{}; // diameter, length, pressure, volume flow
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        s.run([&] { in[i] = f.single(fields[i]); });
+    // A pipe of negative size, an absolute pressure below 0 or a flow against the entry has no
+    // figures here: the window names those fields and shows 0 throughout.
+    QStringList negative;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (in[i] < 0) negative.append(fields[i]);
+    PipeFlow r;
+    if (negative.isEmpty())
+        r = pipeFlow(in[0], in[1], in[2], in[3]);
+    else
+        f.showMessage(refusal(kWarningStyle, pipePressureLoss(), f.language(), kEnterNotNegative, negative));
 
     for (const PipeWarning warning : r.warnings)
         f.showMessage(pipeWarningMessage(warning, f.language()));

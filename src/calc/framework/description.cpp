@@ -89,6 +89,21 @@ std::vector<QString> CalculatorDescription::inputFields() const {
     return names;
 }
 
+QString CalculatorDescription::fieldCaption(const QString& field, Language language) const {
+    QString caption;
+    forEachElement(elements, [&](const Element& element) {
+        if (const auto* row = std::get_if<Row>(&element); row && row->kind == Row::Kind::Input) {
+            if (row->field == field) caption = row->caption.in(language);
+        } else if (const auto* table = std::get_if<Table>(&element)) {
+            for (std::size_t r = 0; r < table->rows.size(); ++r)
+                for (std::size_t c = 0; c < table->rows[r].size(); ++c)
+                    if (table->rows[r][c].field() == Row::Kind::Input && table->rows[r][c].name == field)
+                        caption = table->fieldCaption(r, c, language);
+        }
+    });
+    return caption;
+}
+
 QStringList CalculatorDescription::controlNames() const {
     QStringList names;
     forEachElement(elements, [&](const Element& element) {

@@ -266,6 +266,9 @@ struct CalculatorDescription {
     // Result and plain result labels, input fields and every control name, anywhere in the tree.
     std::vector<QString> resultLabels() const;
     std::vector<QString> inputFields() const;
+    // What the window calls an input field: its row's caption, or in a table its row's label and its
+    // column's heading; empty for a name that is no input field.
+    QString fieldCaption(const QString& field, Language language) const;
     QStringList controlNames() const;
     // The option groups: the names of each group's option buttons.
     std::vector<QStringList> optionGroups() const;

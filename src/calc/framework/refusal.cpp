@@ -1,0 +1,37 @@
+#include "calc/framework/refusal.h"
+
+namespace {
+
+QStringList head(Language language) {
+    return {language == Language::German ? QStringLiteral("Berechnung nicht möglich!")
+                                         : QStringLiteral("Calculation not possible!"),
+            QString()};
+}
+
+Message box(const MessageStyle& style, const QStringList& lines) {
+    return {style.icon, style.title, lines.join(QLatin1Char('\n'))};
+}
+
+} // namespace
+
+Message refusal(const MessageStyle& style, Language language, const Bilingual& need,
+                const QStringList& captions) {
+    return box(style, head(language) + QStringList{need.in(language)} + captions);
+}
+
+Message refusal(const MessageStyle& style, const CalculatorDescription& calculator, Language language,
+                const Bilingual& need, const QStringList& fields) {
+    QStringList captions;
+    for (const QString& field : fields)
+        captions.append(calculator.fieldCaption(field, language));
+    return refusal(style, language, need, captions);
+}
+
+Message beyondRange(const MessageStyle& style, Language language) {
+    return box(style,
+               head(language) + (language == Language::German
+                                     ? QStringList{"Die Eingabedaten führen zu Werten außerhalb",
+                                                   "des Rechenbereichs. Bitte prüfen Sie die Eingaben."}
+                                     : QStringList{"The input data lead to values beyond the",
+                                                   "range of the calculation. Please check the inputs."}));
+}

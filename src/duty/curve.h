@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QStringView>
+
+#include <array>
+#include <optional>
+
+// One machine's characteristic curve as a value, for pump-down and loading along the curve: the
+// volume flow between the curve points is the evaluation's linear interpolation, 0 beyond the last
+// point.
+namespace duty {
+
+class Curve {
+public:
+    enum class Kind { VacuumPump, Compressor };
+
+    // The catalogue's curve of a designation for a machine type code ("Vakuumpumpe" /
+    // "Verdichter") at 50 or 60 Hz, read from the curve table itself (not through the curve
+    // registers of the global state); nullopt for an unknown key.
+    static std::optional<Curve> load(QStringView machineType, int frequency, QStringView designation);
+
+    // A curve as the catalogue holds them: 2, 4 or 10 points for a vacuum pump, with pressures in
+    // mbar (absolute) falling strictly from the first point, 2 or 4 for a compressor, with
+    // overpressures in mbar (gauge) rising strictly from the first point; pressures above 0 but
+    // a compressor's first, volume flows in m3/h, finite and not negative. Registers beyond the
+    // point count are ignored. Throws std::invalid_argument for anything else.
+    Curve(Kind kind, int points, const std::array<double, 10>& pressures,
+          const std::array<double, 10>& flows);
+
+    Kind kind() const { return m_kind; }
+    int points() const { return m_points; }
+    double pressure(int i) const { return m_p[i]; } // mbar, point i from 0
+    double flow(int i) const { return m_v[i]; }     // m3/h
+    double first() const { return m_p[0]; }         // mbar: 1000 (vacuum pump) or 0 (compressor)
+    // mbar: the last point's pressure, the ultimate pressure of a vacuum pump or the maximum
+    // overpressure of a compressor, as the main window shows it.
+    double limit() const { return m_p[m_points - 1]; }
+    double nameplate() const { return m_v[0]; } // m3/h: the volume flow at the first point
+
+    // The volume flow at p mbar, m3/h: exactly the number the operating-point evaluation
+    // (selection::interpolatedFlow) interpolates before it rounds, 0 beyond the curve.
+    double flowAt(double p) const;
+
+    // The straight line between points i and i + 1 (from 0), as the evaluation interpolates it:
+    // anchored at the segment's higher pressure for a vacuum pump (point i), at its higher
+    // overpressure for a compressor (point i + 1).
+    struct Line {
+        double anchorPressure; // mbar
+        double anchorFlow;     // m3/h
+        double rise;           // m3/h from the anchor to the other point
+        double run;            // mbar from the anchor to the other point
+        // m3/h; the evaluation's arithmetic, operation for operation.
+        double at(double p) const { return anchorFlow + (p - anchorPressure) * rise / run; }
+    };
+    Line line(int i) const;
+
+    // Vacuum pump: the throughput S(p) * p at point i, mbar l/s, and its inverse: the inlet pressure
+    // (mbar, at least the ultimate pressure) at which the pump takes a throughput q mbar l/s, where
+    // the throughput rises with the pressure, as it does on every catalogue curve.
+    double throughput(int i) const { return m_v[i] / 3.6 * m_p[i]; }
+    double inletPressure(double q) const;
+
+private:
+    Kind m_kind;
+    int m_points;
+    std::array<double, 10> m_p;
+    std::array<double, 10> m_v;
+};
+
+} // namespace duty

@@ -1,0 +1,104 @@
+#include "duty/pipe.h"
+
+#include "calc/flow/pipepressureloss.h"
+#include "calc/material/airdensity.h"
+
+#include <boost/math/tools/roots.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+namespace duty {
+
+namespace {
+
+// Knudsen's conductance of a long round pipe for air at 20 degrees C, in l/s with d and l in cm
+// and the mean pressure in mbar (M. Knudsen, Ann. Phys. 28 (1909) 75-130, in the form S. Dushman
+// and J. M. Lafferty, Scientific Foundations of Vacuum Technique, 2nd ed., Wiley 1962, ch. 2, give
+// for the transition range), with the constants of air at 20 degrees C:
+//     C = 135 d^4 / l * pm + 12.1 d^3 / l * (1 + 192 d pm) / (1 + 237 d pm).
+// 135 is Poiseuille's pi / (128 eta) for air (eta = 1.82e-5 Pa s), 12.1 the molecular
+// conductance (pi / 12) * mean speed for air; Z tends to 1 in molecular flow and to
+// 192 / 237 = 0.81 in laminar flow. docs/pump-down.md derives the constants.
+constexpr double kLaminarCoefficient = 135;    // l/s per cm^3 per mbar
+constexpr double kMolecularCoefficient = 12.1; // l/s per cm^2
+constexpr double kTransitionNumerator = 192;   // per mbar cm
+constexpr double kTransitionDenominator = 237; // per mbar cm
+
+constexpr double kMbarLitrePerPascalCubicMetre = 10; // 1 Pa m3 = 10 mbar l
+
+} // namespace
+
+Pipe::Pipe(double length, double diameter)
+    : m_length(length)
+    , m_diameter(diameter) {
+    if (!(length > 0) || !(diameter > 0) || !std::isfinite(length) || !std::isfinite(diameter))
+        throw std::invalid_argument("a pipe has a finite length and diameter above 0");
+    const double d = diameter / 10; // cm
+    const double l = length * 100;  // cm
+    m_laminar = kLaminarCoefficient * d * d * d * d / l;
+    m_molecular = kMolecularCoefficient * d * d * d / l;
+    const double dm = diameter / 1000; // m
+    m_area = std::numbers::pi * dm * dm / 4;
+    // Re = (mass flow / A) d / eta, mass flow = throughput / (R T).
+    m_reynoldsPerThroughput =
+        dm / (kMbarLitrePerPascalCubicMetre * calc::kGasConstantAir * calc::pipeflow::kTemperature * m_area *
+              calc::pipeflow::kDynamicViscosity);
+}
+
+double Pipe::conductance(double pm) const {
+    const double dp = m_diameter / 10 * pm;
+    return m_laminar * pm + m_molecular * (1 + kTransitionNumerator * dp) / (1 + kTransitionDenominator * dp);
+}
+
+double Pipe::knudsenEntryPressure(double q, double y) const {
+    if (!(q > 0)) return y;
+    // Z >= 0.81 bounds p - y by q / (0.81 C_mol), the laminar part by p^2 - y^2 <= 2 q / C_lam'.
+    const double bound = std::min(y + q / (0.8 * m_molecular), std::sqrt(y * y + 2 * q / m_laminar) * 1.0001);
+    boost::math::tools::eps_tolerance<double> tolerance(48);
+    std::uintmax_t iterations = 200;
+    const auto [low, high] =
+        boost::math::tools::toms748_solve([&](double p) { return knudsenThroughput(p, y) - q; }, y, bound, -q,
+                                          knudsenThroughput(bound, y) - q, tolerance, iterations);
+    return (low + high) / 2;
+}
+
+double Pipe::turbulentFrom() const {
+    return calc::pipeflow::kLaminarBelow / m_reynoldsPerThroughput;
+}
+
+double Pipe::nikuradseFrom() const {
+    return calc::pipeflow::kNikuradseFrom / m_reynoldsPerThroughput;
+}
+
+double Pipe::turbulentLoss(double q, double friction) const {
+    // The pressure loss calculator's X = (p2 / p1)^2 = 1 - K / p1^2 at an entry of 1 mbar.
+    const double entry = 1;                            // mbar
+    const double velocity = q / entry / 1000 / m_area; // m/s
+    const double x = calc::pipeflow::exitPressureRatioSquared(friction, m_length / (m_diameter / 1000),
+                                                              calc::pipeflow::density(entry),
+                                                              velocity * velocity, 100 * entry);
+    return (1 - x) * entry * entry;
+}
+
+double Pipe::turbulentEntryPressure(double q, double y, double friction) const {
+    const double exit = std::max(y, chokePressure(q));
+    return std::sqrt(exit * exit + turbulentLoss(q, friction));
+}
+
+double Pipe::turbulentEntryPressure(double q, double y) const {
+    return turbulentEntryPressure(q, y, calc::pipeflow::friction(reynolds(q)));
+}
+
+double Pipe::chokePressure(double q) const {
+    // The exit's volume flow q / y l/s through the area at the speed of sound.
+    return q / 1000 / (calc::pipeflow::kSpeedOfSound * m_area);
+}
+
+double Pipe::chokeVolumeFlow() const {
+    return calc::pipeflow::kSpeedOfSound * m_area * 3600;
+}
+
+} // namespace duty

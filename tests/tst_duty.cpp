@@ -1,0 +1,572 @@
+#include "calc/applications/evacuationtime.h"
+#include "calc/applications/vesselloading.h"
+#include "calc/flow/pipepressureloss.h"
+#include "calc/framework/form.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/curves.h"
+#include "core/numbers.h"
+#include "duty/duty.h"
+#include "selection/evaluation.h"
+
+#include <boost/math/quadrature/gauss_kronrod.hpp>
+
+#include <QTest>
+
+#include <cmath>
+#include <numbers>
+
+using duty::Curve;
+using duty::Reason;
+
+Q_DECLARE_METATYPE(duty::Reason)
+
+namespace {
+
+const QLocale english(QLocale::English, QLocale::UnitedStates);
+const QLocale german(QLocale::German, QLocale::Germany);
+
+Curve catalogueCurve(const QString& type, int frequency, const QString& name) {
+    return *Curve::load(type, frequency, name);
+}
+
+// A curve of constant volume flow S m3/h between the first point and `last`.
+Curve constant(Curve::Kind kind, double first, double last, double S) {
+    return Curve(kind, 2, {first, last}, {S, S});
+}
+
+duty::Evacuation evacuation(double volume, double start, double end) {
+    duty::Evacuation e;
+    e.volume = volume;
+    e.start = start;
+    e.end = end;
+    return e;
+}
+
+// An independent reference: the integral segment by segment in long double by an adaptive
+// Gauss-Kronrod rule, the curve interpolated here from its points. f(p, S) is the integrand.
+template <typename F> long double alongCurve(const Curve& c, double from, double to, F f) {
+    long double total = 0;
+    for (int i = 0; i + 1 < c.points(); ++i) {
+        const long double P0 = c.pressure(i), P1 = c.pressure(i + 1);
+        const long double F0 = c.flow(i), F1 = c.flow(i + 1);
+        const long double a = std::max<long double>(std::min(from, to), std::min(P0, P1));
+        const long double b = std::min<long double>(std::max(from, to), std::max(P0, P1));
+        if (!(b > a)) continue;
+        const auto S = [&](long double p) { return F0 + (p - P0) * (F1 - F0) / (P1 - P0); };
+        total += boost::math::quadrature::gauss_kronrod<long double, 61>::integrate(
+            [&](long double p) { return f(p, S(p)); }, a, b, 15, 1e-17L);
+    }
+    return total;
+}
+
+// The time the evacuation time calculator (calc22) shows for V l from p1 to p2 at S m3/h.
+QString evacuationTimeCalculator(const QString& V, const QString& p1, const QString& p2, const QString& S) {
+    GlobalState state;
+    Form f(english, Language::English, &state);
+    openForm(calc::evacuationTime(), f);
+    f.setText("v", V);
+    f.setText("p1", p1);
+    f.setText("p2", p2);
+    f.setText("s", S);
+    calc::computeEvacuationTime(f);
+    return f.text("t");
+}
+
+// The loading time the loading time calculator (calc25) shows.
+QString loadingTimeCalculator(const QString& V, const QString& p, const QString& S) {
+    GlobalState state;
+    Form f(english, Language::English, &state);
+    openForm(calc::vesselLoadingTime(), f);
+    f.setText("ladvol", V);
+    f.setText("laddruck", p);
+    f.setText("ladsaug", S);
+    calc::computeVesselLoadingTime(f);
+    return f.text("ladzeitaus");
+}
+
+// A time as the evacuation time calculator shows one: single precision, three decimals from 1 s.
+QString shownAsEvacuationTime(double t) {
+    float shown = static_cast<float>(t);
+    if (shown >= 1) shown = num::roundHalfUp(shown, 3);
+    return num::text(shown, english);
+}
+
+double relative(double a, double b) {
+    return std::abs(a - b) / std::abs(b);
+}
+
+} // namespace
+
+class tst_Duty : public QObject {
+    Q_OBJECT
+private slots:
+    void curveIsTheEvaluationsInterpolation();
+    void pumpThroughputRisesWithPressure();
+    void closedFormAgainstQuadrature();
+    void constantCurvesGiveTheCalculatorsTimes_data();
+    void constantCurvesGiveTheCalculatorsTimes();
+    void figuresOfTheCatalogue();
+    void unreachable_data();
+    void unreachable();
+    void leakEquilibriumAndTime();
+    void integrationAgreesWithClosedForm();
+    void pipeRegimes();
+    void pipeSlowsThePumpDown();
+    void curvesForDrawing();
+    void searchBand();
+    void inputsRefused_data();
+    void inputsRefused();
+};
+
+void tst_Duty::curveIsTheEvaluationsInterpolation() {
+    // The integrals run on exactly the line the operating-point evaluation interpolates.
+    for (const catalogue::CurveRecord& r : catalogue::curveTable()) {
+        const bool vacuum = r.type == catalogue::CurveType::VacuumPump;
+        const Curve c = catalogueCurve(vacuum ? kVacuumPump : kCompressor, r.frequency,
+                                       QString::fromLatin1(r.name.data(), qsizetype(r.name.size())));
+        for (int i = 0; i + 1 < c.points(); ++i)
+            for (const double f : {0.0, 0.25, 0.5, 0.9}) {
+                const double p = c.pressure(i) + f * (c.pressure(i + 1) - c.pressure(i));
+                const double evaluated = selection::interpolatedFlow(vacuum, r.p, r.v, p);
+                // The same arithmetic, before the evaluation's 15-digit number text.
+                QCOMPARE(num::throughText(c.line(i).at(p)), evaluated);
+                QCOMPARE(c.flowAt(p), evaluated);
+            }
+        // At and beyond the points.
+        for (int i = 0; i < c.points(); ++i)
+            for (const double p : {c.pressure(i), c.pressure(i) - 0.01, c.pressure(i) + 0.01})
+                QCOMPARE(c.flowAt(p), selection::interpolatedFlow(vacuum, r.p, r.v, p));
+        QCOMPARE(c.limit(), r.p[r.points - 1]);
+    }
+}
+
+void tst_Duty::pumpThroughputRisesWithPressure() {
+    // The equilibrium pressure and the pipe's continuity rest on it: on every vacuum pump curve
+    // the throughput S(p) p rises with p (its slope a + 2 b p is positive at both ends of each
+    // segment, so along all of it), and the inlet pressure of a throughput inverts it.
+    for (const int frequency : {50, 60})
+        for (const QString& name : catalogue::designations(kVacuumPump)) {
+            const Curve c = catalogueCurve(kVacuumPump, frequency, name);
+            for (int i = 0; i + 1 < c.points(); ++i) {
+                const Curve::Line l = c.line(i);
+                const double b = l.rise / l.run;
+                const double a = l.anchorFlow - l.anchorPressure * b;
+                for (const double p : {c.pressure(i), c.pressure(i + 1)})
+                    QVERIFY2(a + 2 * b * p > 0, qPrintable(name));
+                const double p = (c.pressure(i) + 3 * c.pressure(i + 1)) / 4;
+                QVERIFY(relative(c.inletPressure(l.at(p) / 3.6 * p), p) < 1e-13);
+            }
+        }
+}
+
+void tst_Duty::closedFormAgainstQuadrature() {
+    // Every vacuum pump at both frequencies, from 1000 mbar and from within the curve down to
+    // ends on and between its points; every compressor from 0 to its maximum and to a point
+    // between.
+    int compared = 0;
+    for (const int frequency : {50, 60}) {
+        for (const QString& name : catalogue::designations(kVacuumPump)) {
+            const Curve c = catalogueCurve(kVacuumPump, frequency, name);
+            const double low = c.flow(c.points() - 1) > 0 ? c.limit() : c.pressure(c.points() - 2);
+            for (const double start : {1000.0, (1000 + low) / 2})
+                for (const double end : {low, low * 1.01, (start + low) / 3 + low}) {
+                    if (!(end < start)) continue;
+                    const duty::Outcome o = duty::evacuate(c, evacuation(1000, start, end));
+                    QVERIFY(o.time);
+                    const long double reference =
+                        3.6L * 1000 *
+                        alongCurve(c, start, end, [](long double p, long double S) { return 1 / (p * S); });
+                    QVERIFY2(relative(*o.time, double(reference)) <= 1e-12,
+                             qPrintable(QStringLiteral("%1 %2 Hz %3 -> %4: %5 against %6")
+                                            .arg(name)
+                                            .arg(frequency)
+                                            .arg(start)
+                                            .arg(end)
+                                            .arg(*o.time, 0, 'g', 17)
+                                            .arg(double(reference), 0, 'g', 17)));
+                    ++compared;
+                }
+        }
+        for (const QString& name : catalogue::designations(kCompressor)) {
+            const Curve c = catalogueCurve(kCompressor, frequency, name);
+            for (const double end : {c.limit(), c.limit() * 0.37}) {
+                const duty::Outcome o = duty::load(c, {500, 0, end});
+                QVERIFY(o.time);
+                const long double reference =
+                    0.5L * 3.6L * alongCurve(c, 0, end, [](long double, long double Q) { return 1 / Q; });
+                QVERIFY2(relative(*o.time, double(reference)) <= 1e-12, qPrintable(name));
+                ++compared;
+            }
+        }
+    }
+    QVERIFY(compared > 1000);
+}
+
+void tst_Duty::constantCurvesGiveTheCalculatorsTimes_data() {
+    QTest::addColumn<double>("volume"); // l
+    QTest::addColumn<double>("start");  // mbar
+    QTest::addColumn<double>("end");    // mbar
+    QTest::addColumn<double>("flow");   // m3/h
+    QTest::newRow("100 l, 1000 to 500 mbar, 50 m³/h") << 100.0 << 1000.0 << 500.0 << 50.0;
+    QTest::newRow("10 l, 1000 to 500 mbar, 50 m³/h") << 10.0 << 1000.0 << 500.0 << 50.0;
+    QTest::newRow("1000 l, 1000 to 0.2 mbar, 250 m³/h") << 1000.0 << 1000.0 << 0.2 << 250.0;
+    QTest::newRow("3333 l, 870 to 33 mbar, 119.3 m³/h") << 3333.0 << 870.0 << 33.0 << 119.3;
+    QTest::newRow("0.7 l, 999 to 0.15 mbar, 0.83 m³/h") << 0.7 << 999.0 << 0.15 << 0.83;
+}
+
+void tst_Duty::constantCurvesGiveTheCalculatorsTimes() {
+    QFETCH(double, volume);
+    QFETCH(double, start);
+    QFETCH(double, end);
+    QFETCH(double, flow);
+    const auto text = [](double x) { return num::text(x, english); };
+
+    // Evacuation: the engine's time, shown as the evacuation time calculator shows its own.
+    const Curve vacuum = constant(Curve::Kind::VacuumPump, 1000, 0.1, flow);
+    const duty::Outcome o = duty::evacuate(vacuum, evacuation(volume, start, end));
+    const QString calculator = evacuationTimeCalculator(text(volume), text(start), text(end), text(flow));
+    QCOMPARE(shownAsEvacuationTime(*o.time), calculator);
+    QCOMPARE(*o.time, o.constantSpeedTime);
+    // A ten-point curve of the same speed agrees within rounding.
+    const Curve tenPoints(Curve::Kind::VacuumPump, 10, {1000, 800, 500, 200, 100, 50, 10, 1, 0.5, 0.1},
+                          {flow, flow, flow, flow, flow, flow, flow, flow, flow, flow});
+    QVERIFY(relative(*duty::evacuate(tenPoints, evacuation(volume, start, end)).time, *o.time) < 1e-14);
+
+    // Loading from 0 to `start` mbar (g) at the constant `flow`, against the loading time
+    // calculator's single-precision result.
+    const Curve compressor = constant(Curve::Kind::Compressor, 0, 2000, flow);
+    const duty::Outcome loaded = duty::load(compressor, {volume, 0, start});
+    QCOMPARE(num::text(static_cast<float>(*loaded.time), english),
+             loadingTimeCalculator(text(volume), text(start), text(flow)));
+    QCOMPARE(*loaded.time, loaded.constantSpeedTime);
+}
+
+void tst_Duty::figuresOfTheCatalogue() {
+    // V 25 (250 m³/h at 1000 mbar) empties 1000 l to 0.2 mbar in 154 s along its curve, against
+    // 123 s at its nameplate speed.
+    const duty::Outcome v25 =
+        duty::evacuate(catalogueCurve(kVacuumPump, 50, "V 25"), evacuation(1000, 1000, 0.2));
+    QCOMPARE(qRound(*v25.time), 154);
+    QCOMPARE(qRound(v25.constantSpeedTime), 123);
+    QCOMPARE(v25.endFlow, 112.0);
+    QCOMPARE(v25.limit, 0.1);
+
+    // 500 l from 1000 to 50 mbar in 30 s: the constant-speed sizing asks 179.7 m³/h at 50 mbar and
+    // lists L 10, L 11, V 25, V 26; along the curves L 09 takes 28.5 s, L 11 is oversized.
+    duty::Query q;
+    q.evacuation = evacuation(500, 1000, 50);
+    q.requiredTime = 30;
+    QVERIFY(!duty::check(q, english));
+    const std::vector<duty::Found> found = duty::search(q);
+    QStringList names;
+    for (const duty::Found& f : found)
+        names << f.name;
+    QCOMPARE(names, (QStringList{"L 09", "L 10", "V 25", "V 26"}));
+    QCOMPARE(qRound(*found[0].outcome.time * 10), 285);
+    QCOMPARE(found[0].outcome.endFlow, 147.0);
+    QCOMPARE(qRound(*duty::evacuate(catalogueCurve(kVacuumPump, 50, "L 11"), q.evacuation).time * 100), 1684);
+}
+
+void tst_Duty::unreachable_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("vacuum");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("end");
+    QTest::addColumn<double>("leak");
+    QTest::addColumn<Reason>("reason");
+    QTest::addColumn<QString>("en");
+    QTest::addColumn<QString>("de");
+
+    QTest::newRow("below G 01's 910 mbar")
+        << "G 01" << true << 1000.0 << 900.0 << 0.0 << Reason::BelowUltimatePressure
+        << "below the ultimate pressure of 910 mbar"
+        << "unter dem Endvakuum von 910 mbar";
+    QTest::newRow("at V 25's 0.1 mbar, where it pumps nothing")
+        << "V 25" << true << 1000.0 << 0.1 << 0.0 << Reason::AtUltimatePressure
+        << "at the ultimate pressure of 0.1 mbar, which the pump reaches only after unlimited time"
+        << "beim Endvakuum von 0,1 mbar, das die Pumpe erst nach unbegrenzter Zeit erreicht";
+    QTest::newRow("start above the curve")
+        << "V 25" << true << 1013.25 << 500.0 << 0.0 << Reason::StartAboveCurve
+        << "the start pressure lies above the curve's first point of 1000 mbar"
+        << "der Anfangsdruck liegt über dem ersten Kennlinienpunkt von 1000 mbar";
+    // V 25 takes 112 m³/h at 0.2 mbar, 6.222 mbar l/s; a leak of 10 mbar l/s holds the vessel
+    // where S p / 3.6 = 10: on the segment from 0.3 mbar (143 m³/h) to 0.2 mbar (112 m³/h).
+    QTest::newRow("below the equilibrium pressure")
+        << "V 25" << true << 1000.0 << 0.2 << 10.0 << Reason::AtOrBelowEquilibrium
+        << "at or below the equilibrium pressure of 0.2695443 mbar "
+           "that the leak holds"
+        << "am oder unter dem Gleichgewichtsdruck von 0,2695443 mbar, "
+           "den die Leckage hält";
+    // At 1000 mbar V 25 takes 250 / 3.6 * 1000 = 69444.44 mbar l/s.
+    QTest::newRow("leak above the throughput")
+        << "V 25" << true << 1000.0 << 500.0 << 70000.0 << Reason::LeakExceedsThroughput
+        << "the leak of 70000 mbar·l/s reaches the throughput of 69444.44 "
+           "mbar·l/s at 1000 mbar"
+        << "die Leckrate von 70000 mbar·l/s erreicht den Saugstrom von "
+           "69444,44 mbar·l/s bei 1000 mbar";
+    QTest::newRow("above C 10's 2200 mbar")
+        << "C 10" << false << 0.0 << 2300.0 << 0.0 << Reason::AboveMaximumOverpressure
+        << "above the maximum overpressure of 2200 mbar"
+        << "über dem maximalen Überdruck von 2200 mbar";
+}
+
+void tst_Duty::unreachable() {
+    QFETCH(QString, name);
+    QFETCH(bool, vacuum);
+    QFETCH(double, start);
+    QFETCH(double, end);
+    QFETCH(double, leak);
+    QFETCH(Reason, reason);
+    QFETCH(QString, en);
+    QFETCH(QString, de);
+    duty::Outcome o;
+    if (vacuum) {
+        duty::Evacuation e = evacuation(100, start, end);
+        e.leak = leak;
+        o = duty::evacuate(catalogueCurve(kVacuumPump, 50, name), e);
+    } else {
+        o = duty::load(catalogueCurve(kCompressor, 50, name), {100, start, end});
+    }
+    QVERIFY(!o.time);
+    QCOMPARE(o.reason, reason);
+    QCOMPARE(duty::reasonText(o, kEnglish, english), en);
+    QCOMPARE(duty::reasonText(o, kGerman, german), de);
+    // Nor does the machine come into a search for the duty.
+    duty::Query q;
+    q.vacuum = vacuum;
+    q.machine = name;
+    q.evacuation = evacuation(100, std::min(start, 1000.0), end);
+    q.evacuation.leak = leak;
+    q.loading = {100, start, end};
+    q.requiredTime = 1e6;
+    QVERIFY(duty::search(q).empty());
+}
+
+void tst_Duty::leakEquilibriumAndTime() {
+    const Curve c = catalogueCurve(kVacuumPump, 50, "V 25");
+    for (const double leak : {0.5, 6.0, 10.0, 200.0}) {
+        duty::Evacuation e = evacuation(800, 1000, 5);
+        e.leak = leak;
+        const duty::Outcome o = duty::evacuate(c, e);
+        QVERIFY(o.time);
+        // The pump takes exactly the leak at the equilibrium pressure.
+        QVERIFY(o.equilibrium);
+        QVERIFY(relative(c.flowAt(*o.equilibrium) / 3.6 * *o.equilibrium, leak) < 1e-12);
+        // The time against V * integral dp / (S p - Q_L).
+        const long double reference =
+            alongCurve(c, 1000, 5, [&](long double p, long double S) { return 800 / (S / 3.6L * p - leak); });
+        QVERIFY2(relative(*o.time, double(reference)) < 1e-7, qPrintable(QString::number(leak)));
+    }
+    // Through a pipe the pump takes the leak at its own inlet, and the pipe carries it there from
+    // the vessel.
+    duty::Evacuation e = evacuation(800, 1000, 5);
+    e.leak = 2;
+    e.pipe = duty::PipeSize{5, 25};
+    const duty::Outcome o = duty::evacuate(c, e);
+    const double inlet = c.inletPressure(2);
+    QVERIFY(relative(c.flowAt(inlet) / 3.6 * inlet, 2) < 1e-12);
+    QVERIFY(relative(duty::Pipe(5, 25).knudsenThroughput(*o.equilibrium, inlet), 2) < 1e-12);
+    QVERIFY(*o.equilibrium > inlet);
+}
+
+void tst_Duty::integrationAgreesWithClosedForm() {
+    // A leak too small to matter sends the duty through the adaptive integration; it must give
+    // the closed form's time to its tolerance.
+    for (const char* const name : {"G 20", "L 09", "L 15", "V 04", "C 03", "V 14", "V 25", "S 02"}) {
+        const Curve c = catalogueCurve(kVacuumPump, 60, name);
+        duty::Evacuation e = evacuation(2500, 1000, c.pressure(c.points() - 2) * 1.3);
+        const double closed = *duty::evacuate(c, e).time;
+        e.leak = 1e-12;
+        QVERIFY2(relative(*duty::evacuate(c, e).time, closed) < 2e-8, name);
+    }
+}
+
+void tst_Duty::pipeRegimes() {
+    // 10 m of 50 mm pipe: C_lam = 135 * 5^4 / 1000 = 84.375 l/s per mbar, C_mol = 12.1 * 5^3 /
+    // 1000 = 1.5125 l/s.
+    const duty::Pipe pipe(10, 50);
+    QCOMPARE(pipe.molecularConductance(), 1.5125);
+    // Molecular: at 1e-9 mbar Z = 1; the kinetic theory's (pi / 12) * mean speed * d^3 / l, with
+    // the mean speed sqrt(8 R T / (pi M)) of air (M = 28.96 g/mol), agrees within 0.2 %.
+    QVERIFY(relative(pipe.conductance(1e-9), 1.5125) < 1e-6);
+    const double meanSpeed = std::sqrt(8 * 8.314462618 * 293.15 / (std::numbers::pi * 0.02896)) * 100; // cm/s
+    QVERIFY(relative(pipe.conductance(1e-9), std::numbers::pi / 12 * meanSpeed * 125 / 1000 / 1000) < 2e-3);
+    // Transition at 0.01 mbar: Z = (1 + 192 * 0.05) / (1 + 237 * 0.05) = 10.6 / 12.85.
+    QVERIFY(relative(pipe.conductance(0.01), 0.84375 + 1.5125 * 10.6 / 12.85) < 1e-14);
+    // Laminar at 100 mbar: 8437.5 + 1.5125 * 96001 / 118501 l/s; Poiseuille's
+    // pi d^4 pm / (128 eta l) with eta = 1.819e-5 Pa s agrees within 0.1 %.
+    QVERIFY(relative(pipe.conductance(100), 8437.5 + 1.5125 * 96001 / 118501) < 1e-14);
+    const double poiseuille = std::numbers::pi * std::pow(0.05, 4) * 100 * 100 / (128 * 1.819e-5 * 10) * 1000;
+    QVERIFY(relative(pipe.conductance(100), poiseuille) < 1e-3);
+    // The flow turns turbulent at Re = 2320: the throughput of that Reynolds number.
+    QVERIFY(relative(pipe.reynolds(pipe.turbulentFrom()), 2320) < 1e-14);
+
+    // Turbulent: the pipe pressure loss calculator's worked figures, entry 1000 or 500 mbar, from its
+    // volume flow there; the engine's entry pressure for the calculator's exit pressure is the
+    // calculator's entry to its rounding.
+    struct Figure {
+        double d, L, p1, V1, p2;
+    };
+    for (const Figure f : {Figure{50, 20, 1000, 100, 989.68}, Figure{25, 10, 1000, 100, 850.76},
+                           Figure{100, 100, 500, 1000, 431.59}}) {
+        const duty::Pipe turbulent(f.L, f.d);
+        const double q = f.V1 / 3.6 * f.p1; // mbar l/s
+        QVERIFY(turbulent.reynolds(q) > 2320);
+        QVERIFY2(std::abs(turbulent.turbulentEntryPressure(q, f.p2) - f.p1) < 0.01,
+                 qPrintable(QString::number(f.d)));
+        const calc::PipeFlow calculator = calc::pipeFlow(float(f.d), float(f.L), float(f.p1), float(f.V1));
+        QCOMPARE(calculator.p2, float(f.p2));
+    }
+    // Choked: 450 m³/h at 1000 mbar through 1 m of 25 mm would leave at 333.22 m/s from 764.2 mbar
+    // (the calculator's figure), faster than the 313.3 m/s of sound. The exit stays at the
+    // pressure where it leaves at 313.3 m/s, 125 l/s / (313.3 m/s * 490.87 mm2) = 812.8 mbar, so the
+    // vessel needs sqrt(812.8^2 + 1000^2 - 764.2^2) = 1037.6 mbar to push it however low the pump
+    // draws.
+    const duty::Pipe shortPipe(1, 25);
+    const double q = 450 / 3.6 * 1000;
+    QVERIFY(std::abs(shortPipe.chokePressure(q) - 812.8) < 0.05);
+    QVERIFY(std::abs(shortPipe.turbulentEntryPressure(q, 0) - 1037.6) < 0.1);
+    QCOMPARE(shortPipe.turbulentEntryPressure(q, 0), shortPipe.turbulentEntryPressure(q, 700));
+}
+
+void tst_Duty::pipeSlowsThePumpDown() {
+    const Curve c = catalogueCurve(kVacuumPump, 50, "V 25");
+    const duty::Evacuation bare = evacuation(1000, 1000, 0.2);
+    const double alone = *duty::evacuate(c, bare).time;
+    double previous = alone;
+    // Ever narrower pipes slow it more; a wide, short one hardly at all.
+    for (const double diameter : {500.0, 80.0, 40.0, 25.0, 10.0}) {
+        duty::Evacuation e = bare;
+        e.pipe = duty::PipeSize{2, diameter};
+        const double t = *duty::evacuate(c, e).time;
+        QVERIFY2(t > previous, qPrintable(QString::number(diameter)));
+        if (diameter == 500) QVERIFY(relative(t, alone) < 1e-3);
+        previous = t;
+    }
+    // Through a pipe the vessel never reaches the pump's own ultimate pressure.
+    duty::Evacuation atLimit = evacuation(100, 1000, 910);
+    atLimit.pipe = duty::PipeSize{1, 50};
+    const duty::Outcome g01 = duty::evacuate(catalogueCurve(kVacuumPump, 50, "G 01"), atLimit);
+    QCOMPARE(g01.reason, Reason::AtUltimatePressure);
+    atLimit.pipe.reset();
+    QVERIFY(duty::evacuate(catalogueCurve(kVacuumPump, 50, "G 01"), atLimit).time);
+}
+
+void tst_Duty::curvesForDrawing() {
+    const Curve c = catalogueCurve(kVacuumPump, 50, "V 25");
+    for (const bool throughPipe : {false, true}) {
+        duty::Evacuation e = evacuation(1000, 1000, 0.2);
+        if (throughPipe) {
+            e.pipe = duty::PipeSize{3, 40};
+            e.leak = 0.2;
+        }
+        const std::vector<duty::CurvePoint> curve = duty::pumpDownCurve(c, e, 120);
+        QCOMPARE(curve.size(), std::size_t(120));
+        QCOMPARE(curve.front().time, 0.0);
+        QCOMPARE(curve.front().pressure, 1000.0);
+        QCOMPARE(curve.back().pressure, 0.2);
+        QVERIFY(relative(curve.back().time, *duty::evacuate(c, e).time) < 1e-9);
+        for (std::size_t i = 1; i < curve.size(); ++i) {
+            QVERIFY(curve[i].time > curve[i - 1].time);
+            QVERIFY(curve[i].pressure < curve[i - 1].pressure);
+        }
+    }
+    const std::vector<duty::CurvePoint> constant =
+        duty::constantSpeedPumpDownCurve(c, evacuation(1000, 1000, 0.2));
+    QCOMPARE(constant.back().time, duty::evacuate(c, evacuation(1000, 1000, 0.2)).constantSpeedTime);
+    // Where the end is out of reach the curve stops just above the pressure the pump approaches.
+    const std::vector<duty::CurvePoint> approaching = duty::pumpDownCurve(c, evacuation(1000, 1000, 0.05));
+    QVERIFY(relative(approaching.back().pressure, 0.1001) < 1e-12);
+
+    const Curve g01 = catalogueCurve(kCompressor, 50, "G 01");
+    const std::vector<duty::CurvePoint> loading = duty::loadingCurve(g01, {200, 0, 100});
+    QCOMPARE(loading.back().pressure, 100.0);
+    QVERIFY(relative(loading.back().time, *duty::load(g01, {200, 0, 100}).time) < 1e-12);
+    QCOMPARE(duty::constantSpeedLoadingCurve(g01, {200, 0, 100}).back().time,
+             duty::load(g01, {200, 0, 100}).constantSpeedTime);
+}
+
+void tst_Duty::searchBand() {
+    // Without a required time every machine of the type, in catalogue order.
+    duty::Query all;
+    all.vacuum = false;
+    all.frequency = 60;
+    all.loading = {1000, 0, 900};
+    const std::vector<duty::Found> compressors = duty::search(all);
+    QCOMPARE(qsizetype(compressors.size()), catalogue::designations(kCompressor).size());
+    for (std::size_t i = 0; i < compressors.size(); ++i)
+        QCOMPARE(compressors[i].name, catalogue::designations(kCompressor)[qsizetype(i)]);
+
+    // The band runs from t_req / 1.5 to t_req * 1.05 with the default tolerances; its bounds are
+    // inclusive.
+    duty::Query q;
+    q.machine = "L 09";
+    q.evacuation = evacuation(500, 1000, 50);
+    const double t = *duty::search(q).front().outcome.time;
+    for (const auto& [required, listed] :
+         std::vector<std::pair<double, bool>>{{t * 1.5 * (1 - 1e-9), true},
+                                              {t * 1.5 * (1 + 1e-9), false},
+                                              {t / 1.05 * (1 + 1e-9), true},
+                                              {t / 1.05 * (1 - 1e-9), false}}) {
+        q.requiredTime = required;
+        QCOMPARE(duty::search(q).size(), std::size_t(listed ? 1 : 0));
+    }
+    q.reserve = 0;
+    q.undersize = 0;
+    for (const auto& [required, listed] : std::vector<std::pair<double, bool>>{
+             {t, true}, {std::nextafter(t, 0.0), false}, {std::nextafter(t, 1e9), false}}) {
+        q.requiredTime = required;
+        QCOMPARE(duty::search(q).size(), std::size_t(listed ? 1 : 0));
+    }
+    q.reserve = 50;
+    q.undersize = 5;
+    // With a pipe and a leak the band holds the slowed times.
+    q.requiredTime = t;
+    q.machine.reset();
+    q.evacuation.pipe = duty::PipeSize{10, 50};
+    q.evacuation.leak = 5;
+    for (const duty::Found& f : duty::search(q))
+        QVERIFY(*f.outcome.time >= t / 1.5 && *f.outcome.time <= t * 1.05);
+}
+
+void tst_Duty::inputsRefused_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("field");
+    QTest::newRow("no volume") << "volume" << int(duty::Field::Volume);
+    QTest::newRow("start above 1000 mbar") << "start" << int(duty::Field::Start);
+    QTest::newRow("end above start") << "end" << int(duty::Field::End);
+    QTest::newRow("no time") << "time" << int(duty::Field::Time);
+    QTest::newRow("negative reserve") << "reserve" << int(duty::Field::Reserve);
+    QTest::newRow("pipe of no length") << "pipe" << int(duty::Field::PipeLength);
+    QTest::newRow("negative leak") << "leak" << int(duty::Field::Leak);
+    QTest::newRow("unknown machine") << "machine" << int(duty::Field::Machine);
+    QTest::newRow("compressor start below 0") << "overpressure" << int(duty::Field::Start);
+}
+
+void tst_Duty::inputsRefused() {
+    QFETCH(QString, what);
+    QFETCH(int, field);
+    duty::Query q;
+    q.evacuation = evacuation(100, 1000, 10);
+    QVERIFY(!duty::check(q, english));
+    if (what == "volume") q.evacuation.volume = 0;
+    if (what == "start") q.evacuation.start = 1013;
+    if (what == "end") q.evacuation.end = 1000.5;
+    if (what == "time") q.requiredTime = 0;
+    if (what == "reserve") q.reserve = -1;
+    if (what == "pipe") q.evacuation.pipe = duty::PipeSize{0, 50};
+    if (what == "leak") q.evacuation.leak = -0.1;
+    if (what == "machine") q.machine = "X 99";
+    if (what == "overpressure") {
+        q.vacuum = false;
+        q.loading = {100, -5, 100};
+    }
+    const std::optional<duty::Problem> problem = duty::check(q, german);
+    QVERIFY(problem);
+    QCOMPARE(int(problem->field), field);
+    QVERIFY(!problem->en.isEmpty() && !problem->de.isEmpty());
+    if (what == "start") QVERIFY(problem->de.contains(QStringLiteral("1000 mbar")));
+}
+
+QTEST_APPLESS_MAIN(tst_Duty)
+#include "tst_duty.moc"
