@@ -9,7 +9,6 @@
 #include "ui/messages.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -67,11 +66,6 @@ inline QLineEdit* field(QWidget* w, const QString& name) {
     auto* edit = w->findChild<QLineEdit*>(name);
     if (!edit) qFatal("no field %s", qPrintable(name));
     return edit;
-}
-inline QString shown(QWidget* w, const QString& label) {
-    auto* l = w->findChild<QLabel*>(label);
-    if (!l) qFatal("no label %s", qPrintable(label));
-    return l->text();
 }
 inline void press(QWidget* w, const QString& button) {
     QTest::mouseClick(w->findChild<QPushButton*>(button), Qt::LeftButton);

@@ -127,7 +127,7 @@ void tst_AirDensity::windowOpensWithResult() {
     QCOMPARE(w->windowTitle(), title);
     QCOMPARE(w->findChild<QLineEdit*>("t")->text(), QStringLiteral("20"));
     QCOMPARE(w->findChild<QLineEdit*>("p")->text(), QStringLiteral("1000"));
-    QCOMPARE(w->findChild<QLabel*>("rho")->text(), rho);
+    QCOMPARE(shownIn(w, "rho"), rho);
     QLocale::setDefault(english);
 }
 
@@ -137,13 +137,12 @@ void tst_AirDensity::typingClearsAndPrintShowsZero() {
     CalculatorWindows windows(state);
     CalcWindow* w = windows.open(calc::airDensity(), Language::English);
     QStringList printed;
-    const auto previous =
-        ui::setPrintHandler([&](QWidget* window) { printed << window->findChild<QLabel*>("rho")->text(); });
+    const auto previous = ui::setPrintHandler([&](QWidget* window) { printed << shownIn(window, "rho"); });
 
     auto* p = w->findChild<QLineEdit*>("p");
     p->selectAll();
     QTest::keyClicks(p, "1013.25");
-    QCOMPARE(w->findChild<QLabel*>("rho")->text(), QStringLiteral("0"));
+    QCOMPARE(shownIn(w, "rho"), QStringLiteral("0"));
     QTest::mouseClick(w->findChild<QPushButton*>("Command2"), Qt::LeftButton);
     QCOMPARE(printed, QStringList{"0"}); // this window does not compute before printing
 
@@ -151,7 +150,7 @@ void tst_AirDensity::typingClearsAndPrintShowsZero() {
     t->selectAll();
     QTest::keyClicks(t, "0");
     QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    QCOMPARE(w->findChild<QLabel*>("rho")->text(), QStringLiteral("1.292222"));
+    QCOMPARE(shownIn(w, "rho"), QStringLiteral("1.292222"));
     ui::setPrintHandler(previous);
 }
 

@@ -120,8 +120,8 @@ void tst_Altitude::windowOpensAtSeaLevel() {
     CalcWindow* w = windows.open(calc::altitude(), language);
     QCOMPARE(w->windowTitle(), title);
     QCOMPARE(w->findChild<QLineEdit*>("h")->text(), QStringLiteral("0"));
-    QCOMPARE(w->findChild<QLabel*>("p")->text(), QStringLiteral("1010"));
-    QCOMPARE(w->findChild<QLabel*>("rho")->text(), rho);
+    QCOMPARE(shownIn(w, "p"), QStringLiteral("1010"));
+    QCOMPARE(shownIn(w, "rho"), rho);
     QLocale::setDefault(english);
 }
 
@@ -140,13 +140,13 @@ void tst_Altitude::badAltitudeTypedBecomesSeaLevel() {
     auto* field = w->findChild<QLineEdit*>("h");
     type(field, "1000");
     QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    QCOMPARE(w->findChild<QLabel*>("p")->text(), QStringLiteral("890,762"));
+    QCOMPARE(shownIn(w, "p"), QStringLiteral("890,762"));
 
     type(field, h);
     QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     QCOMPARE(field->text(), QStringLiteral("0"));
-    QCOMPARE(w->findChild<QLabel*>("p")->text(), QStringLiteral("1010"));
-    QCOMPARE(w->findChild<QLabel*>("rho")->text(), QStringLiteral("1,288078"));
+    QCOMPARE(shownIn(w, "p"), QStringLiteral("1010"));
+    QCOMPARE(shownIn(w, "rho"), QStringLiteral("1,288078"));
     QLocale::setDefault(english);
 }
 
@@ -156,20 +156,19 @@ void tst_Altitude::typingClearsBothAndPrintShowsZeros() {
     CalculatorWindows windows(state);
     CalcWindow* w = windows.open(calc::altitude(), Language::English);
     QStringList printed;
-    const auto previous = ui::setPrintHandler([&](QWidget* window) {
-        printed << window->findChild<QLabel*>("p")->text() << window->findChild<QLabel*>("rho")->text();
-    });
+    const auto previous = ui::setPrintHandler(
+        [&](QWidget* window) { printed << shownIn(window, "p") << shownIn(window, "rho"); });
 
     QTest::keyClick(w->findChild<QLineEdit*>("h"), Qt::Key_1); // "01"
-    QCOMPARE(w->findChild<QLabel*>("p")->text(), QStringLiteral("0"));
-    QCOMPARE(w->findChild<QLabel*>("rho")->text(), QStringLiteral("0"));
+    QCOMPARE(shownIn(w, "p"), QStringLiteral("0"));
+    QCOMPARE(shownIn(w, "rho"), QStringLiteral("0"));
     QTest::mouseClick(w->findChild<QPushButton*>("Command2"), Qt::LeftButton);
     QCOMPARE(printed, (QStringList{"0", "0"})); // this window does not compute before printing
 
     type(w->findChild<QLineEdit*>("h"), "2000");
     QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    QCOMPARE(w->findChild<QLabel*>("p")->text(), QStringLiteral("785.601"));
-    QCOMPARE(w->findChild<QLabel*>("rho")->text(), QStringLiteral("1.001896"));
+    QCOMPARE(shownIn(w, "p"), QStringLiteral("785.601"));
+    QCOMPARE(shownIn(w, "rho"), QStringLiteral("1.001896"));
     ui::setPrintHandler(previous);
 }
 

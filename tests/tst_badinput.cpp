@@ -504,9 +504,12 @@ Picture pictureOf(CalcWindow* w, const GlobalState& state, const QLocale& locale
     for (const QLineEdit* edit : w->findChildren<QLineEdit*>())
         if (!edit->objectName().isEmpty()) picture[edit->objectName()] = edit->text();
     for (const QString& name : w->calculator().resultLabels())
-        picture[name] = w->findChild<QLabel*>(name)->text();
+        picture[name] = shownIn(w, name);
     for (const QListWidget* list : w->findChildren<QListWidget*>()) {
-        QStringList lines;
+        QStringList lines; // the column heads above the entries, where the list has them
+        if (const auto* heads = w->findChild<QLabel*>(list->objectName() + "Heads");
+            heads && !heads->text().isEmpty())
+            lines << heads->text().split(QLatin1Char('\n'));
         for (int i = 0; i < list->count(); ++i)
             lines << list->item(i)->text();
         picture[list->objectName()] = lines.join(QLatin1Char('\n'));
@@ -943,7 +946,7 @@ Search runSearch(const SearchMatrix& m, const Setting& setting, const QString& t
     for (const QString& name : kSearchInputs)
         search.after[name] = main->findChild<QLineEdit*>(name)->text();
     for (const QString& name : kMachineShown)
-        search.after[name] = main->findChild<QLabel*>(name)->text();
+        search.after[name] = shownIn(main, name);
     const QListWidget* list = main->findChild<QListWidget*>("List1");
     for (int i = 0; i < list->count(); ++i)
         search.listed << list->item(i)->text();

@@ -1,15 +1,19 @@
 #include "calc/batch.h"
 #include "core/steps.h"
+#include "shown.h"
 #include "ui/calculatorwindows.h"
 #include "ui/messages.h"
 #include "ui/printing.h"
+#include "ui/widgets.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
@@ -36,6 +40,8 @@ private slots:
     void messagesGoThroughTheSeam();
     void faultOutsideStepsDoesNotEndTheProgram();
     void enterRunsCalculate();
+    void keyboardAsInADialog();
+    void menuBarByKeyboard();
     void optionsRunTheirClickHandling();
     void listEntriesFromTheProgramAndTheUser();
     void tableFieldsAreNamedByRowAndColumn();
@@ -149,7 +155,7 @@ void tst_CalcWindow::init() {
     m_messages.clear();
     m_printed.clear();
     ui::setMessageHandler([this](QWidget* parent, const Message& m) { m_messages.append({parent, m}); });
-    ui::setPrintHandler([this](QWidget* w) { m_printed << w->findChild<QLabel*>("twice")->text(); });
+    ui::setPrintHandler([this](QWidget* w) { m_printed << shownIn(w, "twice"); });
 }
 
 void tst_CalcWindow::cleanup() {
@@ -169,15 +175,14 @@ void tst_CalcWindow::changeClearsResults() {
     const CalculatorDescription described = describe(clears, false);
     CalcWindow* w = m_windows->open(described, Language::English);
     w->press("Command1");
-    QCOMPARE(w->findChild<QLabel*>("twice")->text(), QStringLiteral("3"));
+    QCOMPARE(shownIn(w, "twice"), QStringLiteral("3"));
     QTest::keyClick(w->findChild<QLineEdit*>("a"), Qt::Key_0);
     const QString expected = clears ? QStringLiteral("0") : QStringLiteral("3");
-    QCOMPARE(w->findChild<QLabel*>("twice")->text(), expected);
-    QCOMPARE(w->findChild<QLabel*>("runs")->text(),
-             expected == "0" ? QStringLiteral("0") : QStringLiteral("1"));
+    QCOMPARE(shownIn(w, "twice"), expected);
+    QCOMPARE(shownIn(w, "runs"), expected == "0" ? QStringLiteral("0") : QStringLiteral("1"));
     w->form().setText("twice", "9");
     w->findChild<QLineEdit*>("a")->setText("4"); // a change by the program counts too
-    QCOMPARE(w->findChild<QLabel*>("twice")->text(), clears ? QStringLiteral("0") : QStringLiteral("9"));
+    QCOMPARE(shownIn(w, "twice"), clears ? QStringLiteral("0") : QStringLiteral("9"));
     QCOMPARE(w->form().text("a"), QStringLiteral("4"));
     w->close();
 }
@@ -204,33 +209,34 @@ void tst_CalcWindow::keptValuesOutliveClosing() {
     QPointer<CalcWindow> w = m_windows->open(described, Language::English);
     w->press("Command1");
     w->press("Command1");
-    QCOMPARE(w->findChild<QLabel*>("runs")->text(), QStringLiteral("2"));
+    QCOMPARE(shownIn(w, "runs"), QStringLiteral("2"));
     w->press("Command3");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!w);
     CalcWindow* again = m_windows->open(described, Language::English);
-    QCOMPARE(again->findChild<QLabel*>("runs")->text(), QString()); // reloaded: labels as designed
+    QCOMPARE(shownIn(again, "runs"), QString()); // reloaded: labels as designed
     again->press("Command1");
-    QCOMPARE(again->findChild<QLabel*>("runs")->text(), QStringLiteral("3"));
+    QCOMPARE(shownIn(again, "runs"), QStringLiteral("3"));
     // The other language's window is another window with variables of its own.
     CalcWindow* german = m_windows->open(described, Language::German);
     german->press("Command1");
-    QCOMPARE(german->findChild<QLabel*>("runs")->text(), QStringLiteral("1"));
+    QCOMPARE(shownIn(german, "runs"), QStringLiteral("1"));
 }
 
 void tst_CalcWindow::scrollBarTopValueExceedsBottom() {
     const CalculatorDescription described = describe(false, false);
     CalcWindow* w = m_windows->open(described, Language::English);
     auto* bar = w->findChild<QScrollBar*>("VScroll1");
-    QCOMPARE(w->form().value("VScroll1"), -50);               // before any move: at the bottom
-    bar->triggerAction(QAbstractSlider::SliderSingleStepSub); // one step up
+    QCOMPARE(w->form().value("VScroll1"), -50); // before any move: at the bottom
+    QTest::keyClick(bar, Qt::Key_Up);           // one step up
     QCOMPARE(w->form().text("a"), QStringLiteral("-49"));
-    bar->triggerAction(QAbstractSlider::SliderPageStepSub); // one page up
+    QTest::keyClick(bar, Qt::Key_PageUp); // one page up
     QCOMPARE(w->form().text("a"), QStringLiteral("-39"));
-    bar->triggerAction(QAbstractSlider::SliderToMinimum); // dragged to the top
+    bar->triggerAction(QAbstractSlider::SliderToMaximum); // dragged to the top
     QCOMPARE(w->form().text("a"), QStringLiteral("200"));
     w->form().setValue("VScroll1", 20); // set by the program: the bar follows
-    QCOMPARE(bar->value(), -20);
+    // The bar holds the value itself, which screen readers say.
+    QCOMPARE(bar->value(), 20);
     QCOMPARE(w->form().text("a"), QStringLiteral("20"));
 }
 
@@ -261,7 +267,7 @@ void tst_CalcWindow::faultOutsideStepsDoesNotEndTheProgram() {
     CalcWindow* w = m_windows->open(described, Language::English);
     w->press("Command1");
     QTest::mouseClick(w->findChild<QPushButton*>("Command5"), Qt::LeftButton);
-    QCOMPARE(w->findChild<QLabel*>("twice")->text(), QStringLiteral("3"));
+    QCOMPARE(shownIn(w, "twice"), QStringLiteral("3"));
 }
 
 void tst_CalcWindow::enterRunsCalculate() {
@@ -270,7 +276,50 @@ void tst_CalcWindow::enterRunsCalculate() {
     auto* a = w->findChild<QLineEdit*>("a");
     a->setText("4");
     QTest::keyClick(a, Qt::Key_Return);
-    QCOMPARE(w->findChild<QLabel*>("twice")->text(), QStringLiteral("8"));
+    QCOMPARE(shownIn(w, "twice"), QStringLiteral("8"));
+}
+
+// The window behaves as a dialog: it opens with the focus in its first input; Enter on a result or
+// an option presses Calculate, the default button, and on a focused button that button; Escape
+// closes the window; buttons have access keys.
+void tst_CalcWindow::keyboardAsInADialog() {
+    const CalculatorDescription described = describe(false, false);
+    QPointer<CalcWindow> w = m_windows->open(described, Language::English);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto* a = w->findChild<QLineEdit*>("a");
+    QCOMPARE(QApplication::focusWidget(), a);
+    auto* calculate = w->findChild<QPushButton*>("Command1");
+    QVERIFY(calculate->isDefault());
+    QCOMPARE(calculate->text(), QStringLiteral("&Calculate"));
+    a->setText("2");
+    auto* runs = w->findChild<QLineEdit*>("runs");
+    runs->setFocus();
+    QTest::keyClick(runs, Qt::Key_Enter);
+    QCOMPARE(shownIn(w, "twice"), QStringLiteral("4"));
+    auto* print = w->findChild<QPushButton*>("Command2");
+    print->setFocus();
+    QTest::keyClick(print, Qt::Key_Return);
+    QCOMPARE(m_printed, QStringList{"4"});
+    QCOMPARE(shownIn(w, "runs"), QStringLiteral("1")); // Print computed nothing
+    QTest::keyClick(a, Qt::Key_C, Qt::AltModifier);    // Alt+C presses Calculate
+    QTRY_COMPARE(shownIn(w, "runs"), QStringLiteral("2"));
+    QTest::keyClick(a, Qt::Key_Escape);
+    QVERIFY(!m_windows->window("keeps_e"));
+}
+
+// F10 opens the menu bar's first menu; menu entries without an access key get one.
+void tst_CalcWindow::menuBarByKeyboard() {
+    CalculatorDescription described = describeRich();
+    described.menus.front().entries.push_back(
+        {"Info", {"Information", "Information"}, Button::Role::Custom, [](Form&) {}});
+    CalcWindow* w = m_windows->open(described, Language::English);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    auto* file = w->findChild<QMenu*>("File");
+    QTRY_VERIFY(file->isVisible());
+    QCOMPARE(w->findChild<QMenuBar*>()->activeAction(), file->menuAction());
+    QCOMPARE(w->findChild<QAction*>("Info")->text(), QStringLiteral("&Information"));
+    file->close();
 }
 
 void tst_CalcWindow::optionsRunTheirClickHandling() {
@@ -292,7 +341,7 @@ void tst_CalcWindow::optionsRunTheirClickHandling() {
     QVERIFY(one->isChecked() && !two->isChecked());
     // A captionless option is described by the label beside it.
     QCOMPARE(two->text(), QString());
-    QCOMPARE(w->findChild<QLabel*>("Label1")->text(), QStringLiteral("zwei"));
+    QCOMPARE(shownText(w->findChild<QLabel*>("Label1")), QStringLiteral("zwei"));
     QCOMPARE(two->accessibleName(), QStringLiteral("zwei"));
 }
 
@@ -319,24 +368,34 @@ void tst_CalcWindow::tableFieldsAreNamedByRowAndColumn() {
     const CalculatorDescription described = describeRich();
     CalcWindow* w = m_windows->open(described, Language::German);
     QCOMPARE(w->findChild<QLineEdit*>("p1")->accessibleName(), QStringLiteral("Druck, Zustand 1"));
-    QCOMPARE(w->findChild<QLabel*>("rho1")->accessibleName(), QStringLiteral("Dichte, Zustand 1"));
-    QCOMPARE(w->findChild<QLabel*>("out")->accessibleName(), QStringLiteral("Ergebnis"));
-    QCOMPARE(w->findChild<QLabel*>("rho1")->frameShape(), QFrame::NoFrame);
-    QCOMPARE(w->findChild<QLabel*>("out")->frameShape(), QFrame::Box);
+    // Results are read-only fields, plain or bordered.
+    auto* rho1 = w->findChild<ui::ResultField*>("rho1");
+    auto* out = w->findChild<ui::ResultField*>("out");
+    QCOMPARE(rho1->accessibleName(), QStringLiteral("Dichte, Zustand 1"));
+    QCOMPARE(out->accessibleName(), QStringLiteral("Ergebnis"));
+    QVERIFY(rho1->isReadOnly() && out->isReadOnly());
+    // The border shows at the left edge of a bordered result only.
+    const auto edge = [](QWidget* field) {
+        return field->grab().toImage().pixelColor(0, qRound(field->height() / 2 * field->devicePixelRatio()));
+    };
+    const QColor ink = out->palette().color(QPalette::WindowText);
+    QCOMPARE(edge(out), ink);
+    QVERIFY(edge(rho1) != ink);
 }
 
 void tst_CalcWindow::newCalculationOpensAFreshWindow() {
     const CalculatorDescription described = describeRich();
     QPointer<CalcWindow> w = m_windows->open(described, Language::English);
     w->move(40, 50);
+    const QPoint client = w->geometry().topLeft();
     w->findChild<QLineEdit*>("p1")->setText("typed");
     w->press("Command1");
     w->findChild<QAction*>("New")->trigger();
     CalcWindow* fresh = m_windows->window("rich_e");
     QVERIFY(fresh && fresh != w);
     QCOMPARE(fresh->findChild<QLineEdit*>("p1")->text(), QStringLiteral("a")); // the load defaults
-    QCOMPARE(fresh->pos(), QPoint(40, 50));
-    QCOMPARE(fresh->form().kept("runs"), 1.0); // the window's variables stay
+    QCOMPARE(fresh->geometry().topLeft(), client); // its client area where it stood, whatever its frame
+    QCOMPARE(fresh->form().kept("runs"), 1.0);     // the window's variables stay
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!w);
     // Opening it from the menu again shows the fresh window, not a closing one.
@@ -349,7 +408,7 @@ void tst_CalcWindow::menuPrintComputesFirst() {
     const CalculatorDescription described = describeRich();
     CalcWindow* w = m_windows->open(described, Language::English);
     QStringList printed;
-    ui::setPrintHandler([&](QWidget* window) { printed << window->findChild<QLabel*>("rho1")->text(); });
+    ui::setPrintHandler([&](QWidget* window) { printed << shownIn(window, "rho1"); });
     w->findChild<QLineEdit*>("p1")->setText("x");
     w->findChild<QAction*>("Print")->trigger();
     QCOMPARE(printed, QStringList{"x!"});
@@ -424,7 +483,7 @@ void tst_CalcWindow::buttonBarAmongTheElements() {
     const auto left = [w](const char* name) { return w->findChild<QWidget*>(name)->mapTo(w, QPoint()).x(); };
     QVERIFY(left("Command1") < left("Command2"));
     w->press("Command1");
-    QCOMPARE(w->findChild<QLabel*>("twice")->text(), QStringLiteral("3"));
+    QCOMPARE(shownIn(w, "twice"), QStringLiteral("3"));
 }
 
 // Without a window, a calculator runs as its Calculate button runs: a fault in a click handler

@@ -253,9 +253,10 @@ void tst_Cli::calculatorText() {
 
 void tst_Cli::calculatorHelpListsControls() {
     const Run r = run({"--help"});
-    for (const char* line : {"calc01  Air Density", "calc28  TORVELIN 2.0", "invest  ",
-                             "List1            (list)", "Option3          (option) vertical alignment",
-                             "VScroll1         (scroll bar) temperature", "Combo1           (choice)"})
+    for (const char* line :
+         {"calc01  Air Density", "calc28  TORVELIN 2.0", "invest  ", "List1            (list)",
+          "Option3          (option) vertical alignment", "VScroll1         (scroll bar) temperature",
+          "Combo1           (choice) room type"})
         QVERIFY2(r.out.contains(QLatin1String(line)), line);
 }
 

@@ -721,7 +721,7 @@ void tst_Conveying::opensFromTheMenu() {
     QCOMPARE(w->form().text("flag"), QStringLiteral("1"));
     QVERIFY(m_app->state().app_vol.isAbsent()); // opening hands nothing over
 
-    QStringList seen{w->findChild<QRadioButton*>("Option1")->text(),
+    QStringList seen{shownText(w->findChild<QRadioButton*>("Option1")),
                      w->findChild<QGroupBox*>("Frame3")->title(), w->findChild<QMenu*>("Datei")->title()};
     for (const char* entry : {"Neu", "Drucken", "Ende"})
         seen << w->findChild<QAction*>(entry)->text();

@@ -18,6 +18,8 @@ private slots:
     void cleanup();
     void calculatorWindow_data();
     void calculatorWindow();
+    void cashFlowTableInColumns_data();
+    void cashFlowTableInColumns();
     void ctrlCOutsideAndInsideAField();
     void mainWindowWithSelectionTable_data();
     void mainWindowWithSelectionTable();
@@ -94,6 +96,42 @@ void tst_CopyText::calculatorWindow() {
     // The copy is offered in the window's context menu.
     QVERIFY(w->contextMenuPolicy() == Qt::ActionsContextMenu &&
             w->actions().contains(w->findChild<QAction*>("copyText")));
+}
+
+void tst_CopyText::cashFlowTableInColumns_data() {
+    QTest::addColumn<Setting>("setting");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("English") << settings[0]
+                             << QStringList{"period\tenergy(1)\tservice(1)\tenergy(2)\tservice(2)\tsaving(2)",
+                                            QString(65, QLatin1Char('=')),
+                                            "month 6:\t166.66\t300\t133.33\t0\t333.33",
+                                            "month 12:\t166.66\t300\t133.33\t300\t33.33",
+                                            QString(65, QLatin1Char('-'))};
+    QTest::newRow("German") << settings[1]
+                            << QStringList{
+                                   "Periode\tEnergie(1)\tService(1)\tEnergie(2)\tService(2)\tProfit(2)",
+                                   "Monat 6:\t166.66\t300\t133.33\t0\t333.33"};
+}
+
+// The economic efficiency's cash-flow table, a list in a fixed-pitch font, is copied as a table: a
+// cell per column under its heads.
+void tst_CopyText::cashFlowTableInColumns() {
+    QFETCH(Setting, setting);
+    QFETCH(QStringList, lines);
+    QLocale::setDefault(setting.locale);
+    m_app = std::make_unique<Application>();
+    CalcWindow* w = m_app->calculators().open(*calc::find(u"invest"), setting.language);
+    const std::pair<const char*, const char*> inputs[] = {
+        {"invest1box", "10000"}, {"consumption1box", "10"}, {"sinterval1box", "1000"}, {"sprice1box", "300"},
+        {"invest2box", "12000"}, {"consumption2box", "8"},  {"sinterval2box", "2000"}, {"sprice2box", "300"}};
+    for (const auto& [field, text] : inputs)
+        w->findChild<QLineEdit*>(field)->setText(text);
+    w->press("Rechnen");
+    w->findChild<QAction*>("copyText")->trigger();
+    const QStringList copied = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    for (const QString& line : lines)
+        QVERIFY2(copied.contains(localNumbers(line, setting.locale)),
+                 qPrintable(localNumbers(line, setting.locale)));
 }
 
 void tst_CopyText::ctrlCOutsideAndInsideAField() {

@@ -595,13 +595,13 @@ void tst_Economic::badInputsThroughTheMenus() {
             QTest::mouseClick(w->findChild<QPushButton*>("Rechnen"), Qt::LeftButton);
             QVERIFY(w->isVisible());
             for (const QString& result : calc::economicEfficiency().resultLabels()) {
-                const QString shown = w->findChild<QLabel*>(result)->text();
+                const QString shown = shownIn(w, result);
                 QVERIFY2(!shown.contains("nan", Qt::CaseInsensitive) &&
                              !shown.contains("inf", Qt::CaseInsensitive),
                          qPrintable(field + " \"" + text + "\": " + result + " " + shown));
             }
-            // A table with its header, or none where an input cannot be read.
-            QVERIFY(w->findChild<QListWidget*>("List1")->count() != 1);
+            // A table with its heads, or none where an input cannot be read.
+            QVERIFY(w->form().items("List1").size() != 1);
         }
         type(edit, before);
     }
@@ -703,7 +703,7 @@ void tst_Economic::windowTexts() {
 
     QStringList shownCaptions;
     for (int i : {1, 3, 5, 7, 9, 10, 11, 12, 14, 16, 18, 20, 22, 23, 25, 27, 28, 31, 34, 37, 38})
-        shownCaptions << w->findChild<QLabel*>(QString("Label%1").arg(i))->text();
+        shownCaptions << shownText(w->findChild<QLabel*>(QString("Label%1").arg(i)));
     QCOMPARE(shownCaptions, captions);
     QStringList prefixes;
     for (const char* name : {"Label29", "Label32", "Label35"})
@@ -714,7 +714,7 @@ void tst_Economic::windowTexts() {
     for (QAction* menu : w->findChild<QMenuBar*>()->actions()) {
         shownMenus << menu->text();
         for (QAction* entry : menu->menu()->actions())
-            shownMenus << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+            shownMenus << (entry->isSeparator() ? QStringLiteral("-") : ui::withoutAccessKey(entry->text()));
     }
     QCOMPARE(shownMenus, menus);
 
@@ -723,14 +723,14 @@ void tst_Economic::windowTexts() {
     QCOMPARE(w->findChild<QLineEdit*>("interestbox")->text(), QStringLiteral("5"));
     QCOMPARE(w->findChild<QLineEdit*>("type1box")->text(), QString());
     QCOMPARE(w->findChild<QLineEdit*>("sprice2box")->text(), QStringLiteral("0"));
-    QCOMPARE(w->findChild<QLabel*>("tco1")->text(), QString());
+    QCOMPARE(shownIn(w, "tco1"), QString());
     auto* list = w->findChild<QListWidget*>("List1");
     QCOMPARE(list->count(), 0);
 
     // The cash-flow table in a fixed-pitch font, Calculate right of it.
     QVERIFY(QFontInfo(list->font()).fixedPitch());
     auto* button = w->findChild<QPushButton*>("Rechnen");
-    QCOMPARE(button->text(), calculate);
+    QCOMPARE(shownText(button), calculate);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QVERIFY(button->mapTo(w, QPoint(0, 0)).x() >= list->mapTo(w, QPoint(list->width(), 0)).x());
@@ -752,8 +752,8 @@ void tst_Economic::windowMenus() {
         QPointer<CalcWindow> w = windows.open(calc::economicEfficiency(), setting.language);
         QStringList printed;
         const auto previous = ui::setPrintHandler([&](QWidget* window) {
-            printed << window->findChild<QLabel*>("npvbox")->text()
-                    << QString::number(window->findChild<QListWidget*>("List1")->count());
+            printed << shownIn(window, "npvbox")
+                    << QString::number(window->findChild<QListWidget*>("List1")->count()); // below the heads
         });
         const auto edit = [&](const char* field) { return w->findChild<QLineEdit*>(field); };
         type(edit("invest1box"), "10000");
@@ -768,20 +768,24 @@ void tst_Economic::windowMenus() {
 
         // Print computes first.
         w->findChild<QAction*>("Print")->trigger();
-        QCOMPARE(printed, (QStringList{local("-52.02", setting.locale), "41"}));
+        QCOMPARE(printed, (QStringList{local("-52.02", setting.locale), "39"}));
 
         // The rate search, its table shown at the end.
         w->findChild<QAction*>("InternalReturnRate")->trigger();
         QCOMPARE(edit("interestbox")->text(), local("3.23", setting.locale));
-        QCOMPARE(w->findChild<QLabel*>("npvbox")->text(), local("0.01", setting.locale));
+        QCOMPARE(shownIn(w, "npvbox"), local("0.01", setting.locale));
+        // The column heads stand above the entries and stay there while they scroll.
         auto* list = w->findChild<QListWidget*>("List1");
-        QCOMPARE(list->count(), 41);
-        QCOMPARE(list->item(static_cast<int>(lineOf(12)))->text().left(12),
+        QCOMPARE(shownIn(w, "List1Heads").split('\n'), w->form().items("List1").mid(0, 2));
+        QCOMPARE(list->count(), 39);
+        QCOMPARE(list->item(static_cast<int>(lineOf(12) - 2))->text().left(12),
                  setting.language == Language::German ? "Monat 12:   " : "month 12:   ");
+        list->scrollToBottom();
+        QVERIFY(w->findChild<QLabel*>("List1Heads")->isVisible());
 
         // Calculate clears the table before it lists the months again.
         QTest::mouseClick(w->findChild<QPushButton*>("Rechnen"), Qt::LeftButton);
-        QCOMPARE(list->count(), 41);
+        QCOMPARE(list->count(), 39);
 
         // New Calculation: the window closes and opens again with its load defaults.
         w->findChild<QAction*>("New")->trigger();
@@ -817,8 +821,8 @@ void tst_Economic::openedFromTheMenu() {
     item->trigger();
     CalcWindow* germanWindow = app.calculators().window("invest_d");
     QVERIFY(germanWindow);
-    QCOMPARE(germanWindow->findChild<QPushButton*>("Rechnen")->text(), QStringLiteral("Berechnen"));
-    QCOMPARE(app.calculators().window("invest_e")->findChild<QPushButton*>("Rechnen")->text(),
+    QCOMPARE(shownText(germanWindow->findChild<QPushButton*>("Rechnen")), QStringLiteral("Berechnen"));
+    QCOMPARE(shownText(app.calculators().window("invest_e")->findChild<QPushButton*>("Rechnen")),
              QStringLiteral("Calculate"));
 }
 

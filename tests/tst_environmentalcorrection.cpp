@@ -44,7 +44,7 @@ QStringList shown(const Form& f) {
 QStringList shown(const QWidget* window) {
     QStringList out;
     for (const QString& name : results)
-        out << window->findChild<QLabel*>(name)->text();
+        out << shownIn(window, name);
     return out;
 }
 
@@ -188,7 +188,7 @@ void tst_EnvironmentalCorrection::roomTypeChosenByKeyboard() {
         CalcWindow* w = windows.open(calc::environmentalCorrection(), setting.language);
         auto* combo = w->findChild<QComboBox*>("Combo1");
         QTest::keyClick(combo, Qt::Key_End);
-        QCOMPARE(w->findChild<QLabel*>("Label10")->text(), local(QStringLiteral("0.5"), setting.locale));
+        QCOMPARE(shownIn(w, "Label10"), local(QStringLiteral("0.5"), setting.locale));
         QTest::keyClick(combo, Qt::Key_Home);
         for (int i = 0; i < index; ++i)
             QTest::keyClick(combo, Qt::Key_Down);
@@ -204,7 +204,7 @@ void tst_EnvironmentalCorrection::sameRoomTypeChosenAgainRecomputes() {
     CalculatorWindows windows(state);
     CalcWindow* w = windows.open(calc::environmentalCorrection(), Language::English);
     type(w->findChild<QLineEdit*>("Text1"), "20");
-    QCOMPARE(w->findChild<QLabel*>("Label24")->text(), QStringLiteral("556")); // typing computes nothing
+    QCOMPARE(shownIn(w, "Label24"), QStringLiteral("556")); // typing computes nothing
 
     auto* combo = w->findChild<QComboBox*>("Combo1");
     combo->showPopup();

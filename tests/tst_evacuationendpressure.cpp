@@ -85,12 +85,12 @@ void tst_EvacuationEndPressure::opensWithAResultAndHandsItOver() {
         CalcWindow* w = windows.open(calc::evacuationEndPressure(), setting.language);
         const bool de = setting.language == Language::German;
         QCOMPARE(w->windowTitle(), de ? QStringLiteral("Enddruck") : QStringLiteral("End Pressure"));
-        QCOMPARE(shown(w, "Label6"), de ? QStringLiteral("Enddruck") : QStringLiteral("end pressure"));
+        QCOMPARE(shownIn(w, "Label6"), de ? QStringLiteral("Enddruck") : QStringLiteral("end pressure"));
         QStringList texts;
         for (const QString& name : fields)
             texts << field(w, name)->text();
         QCOMPARE(texts, (QStringList{"1000", "1000", "50", "60"}));
-        QCOMPARE(shown(w, "p2"), local("434.598", setting.locale));
+        QCOMPARE(shownIn(w, "p2"), local("434.598", setting.locale));
         QCOMPARE(state.app_typ, HandOverValue(kVacuumPump));
         QCOMPARE(state.app_vol, HandOverValue(QStringLiteral("50")));
         QCOMPARE(state.app_druck, HandOverValue(local("434.598", setting.locale)));
@@ -105,9 +105,9 @@ void tst_EvacuationEndPressure::typingClearsTheResult() {
     CalcWindow* w = windows.open(calc::evacuationEndPressure(), Language::English);
     for (const QString& name : fields) {
         press(w, "Command1");
-        QCOMPARE(shown(w, "p2"), QStringLiteral("434.598"));
+        QCOMPARE(shownIn(w, "p2"), QStringLiteral("434.598"));
         QTest::keyClick(field(w, name), Qt::Key_1);
-        QCOMPARE(shown(w, "p2"), QStringLiteral("0"));
+        QCOMPARE(shownIn(w, "p2"), QStringLiteral("0"));
         QCOMPARE(state.app_druck, HandOverValue(QStringLiteral("434.598"))); // typing leaves the record alone
         field(w, name)->backspace();
     }

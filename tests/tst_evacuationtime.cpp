@@ -88,13 +88,13 @@ void tst_EvacuationTime::opensWithZeroAndHandsNothingOver() {
         const bool de = setting.language == Language::German;
         QCOMPARE(w->windowTitle(),
                  de ? QStringLiteral("Evakuierungszeit") : QStringLiteral("Evacuation Time"));
-        QCOMPARE(shown(w, "Label5"),
+        QCOMPARE(shownIn(w, "Label5"),
                  de ? QStringLiteral("Saugvermögen") : QStringLiteral("suction capacity"));
         QStringList texts;
         for (const QString& name : fields)
             texts << field(w, name)->text();
         QCOMPARE(texts, (QStringList{"0", "1000", "500", "50"}));
-        QCOMPARE(shown(w, "t"), QStringLiteral("0"));
+        QCOMPARE(shownIn(w, "t"), QStringLiteral("0"));
         QCOMPARE(state.app_typ, HandOverValue(kCompressor));
         QCOMPARE(state.app_vol, HandOverValue(QStringLiteral("7")));
     }
@@ -109,9 +109,9 @@ void tst_EvacuationTime::typingClearsTheResult() {
     type(field(w, "v"), "100");
     for (const QString& name : fields) {
         press(w, "Command1");
-        QCOMPARE(shown(w, "t"), QStringLiteral("4.991"));
+        QCOMPARE(shownIn(w, "t"), QStringLiteral("4.991"));
         QTest::keyClick(field(w, name), Qt::Key_1);
-        QCOMPARE(shown(w, "t"), QStringLiteral("0"));
+        QCOMPARE(shownIn(w, "t"), QStringLiteral("0"));
         QCOMPARE(state.app_druck, HandOverValue(QStringLiteral("500"))); // typing leaves the record alone
         field(w, name)->backspace();
     }
@@ -133,7 +133,7 @@ void tst_EvacuationTime::handOverEndToEnd() {
     type(field(w, "s"), local("2.5", setting.locale));
     type(field(w, "p2"), "200");
     press(w, "Command1");
-    QCOMPARE(shown(w, "t"), local("231.759", setting.locale));
+    QCOMPARE(shownIn(w, "t"), local("231.759", setting.locale));
 
     program.getData();
     QVERIFY(program.messages.isEmpty());

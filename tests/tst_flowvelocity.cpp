@@ -188,18 +188,18 @@ void tst_FlowVelocity::noEarlierVelocityAfterReopening() {
     type(w->findChild<QLineEdit*>("vstr"), "100");
     type(w->findChild<QLineEdit*>("drm"), "50");
     QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    QCOMPARE(w->findChild<QLabel*>("wm")->text(), local("14.14711", setting.locale));
+    QCOMPARE(shownIn(w, "wm"), local("14.14711", setting.locale));
     QTest::mouseClick(w->findChild<QPushButton*>("Command3"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!w);
 
     CalcWindow* again = windows.open(calc::flowVelocity(), setting.language);
-    QCOMPARE(again->findChild<QLabel*>("wm")->text(), QString());
+    QCOMPARE(shownIn(again, "wm"), QString());
     type(again->findChild<QLineEdit*>("vstr"), "5");
     type(again->findChild<QLineEdit*>("drm"), "0");
     QTest::mouseClick(again->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    QCOMPARE(again->findChild<QLabel*>("wm")->text(), QStringLiteral("0"));
-    QCOMPARE(again->findChild<QLabel*>("aqueraus")->text(), QStringLiteral("0"));
+    QCOMPARE(shownIn(again, "wm"), QStringLiteral("0"));
+    QCOMPARE(shownIn(again, "aqueraus"), QStringLiteral("0"));
     QCOMPARE(messages, messagesFor(Reason::NoDiameter, setting.language));
     ui::setMessageHandler(previous);
     QLocale::setDefault(english);
@@ -235,7 +235,7 @@ void tst_FlowVelocity::windowWithoutLoadStep() {
     CalculatorWindows windows(global);
     CalcWindow* w = windows.open(calc::flowVelocity(), s.language);
     QCOMPARE(w->windowTitle(), title);
-    const auto label = [w](const QString& name) { return w->findChild<QLabel*>(name)->text(); };
+    const auto label = [w](const QString& name) { return shownIn(w, name); };
     QCOMPARE(
         (QStringList{label("Label1"), label("Label2"), label("Label4"), label("Label6"), label("Label8")}),
         captions);
@@ -247,8 +247,8 @@ void tst_FlowVelocity::windowWithoutLoadStep() {
 
     // Print computes first and prints the results of the inputs as they stand; typing clears nothing.
     QStringList printed;
-    const auto previous = ui::setPrintHandler(
-        [&](QWidget* window) { printed << label("wm") << window->findChild<QLabel*>("aqueraus")->text(); });
+    const auto previous =
+        ui::setPrintHandler([&](QWidget* window) { printed << label("wm") << shownIn(window, "aqueraus"); });
     type(w->findChild<QLineEdit*>("vstr"), "1000");
     type(w->findChild<QLineEdit*>("drm"), "100");
     QCOMPARE(label("wm"), QString());

@@ -56,8 +56,10 @@ QString shown(const QString& entry, const Setting& setting) {
     return text.isEmpty() ? local(entry, setting.locale) : text;
 }
 
+// What a label or a result field shows.
 QString label(QWidget* w, const char* name) {
-    return w->findChild<QLabel*>(name)->text();
+    if (const auto* l = w->findChild<QLabel*>(name)) return shownText(l);
+    return shownIn(w, name);
 }
 
 void click(QWidget* w, const char* button) {
@@ -285,47 +287,47 @@ void tst_HumidAir::scrollBarsRecompute_data() {
     QTest::addColumn<QString>("expected"); // English text
 
     using A = QAbstractSlider;
-    QTest::newRow("temperature one step up") << "VScroll1" << A::SliderSingleStepSub << "tgemisch"
+    QTest::newRow("temperature one step up") << "VScroll1" << A::SliderSingleStepAdd << "tgemisch"
                                              << "21"
                                              << "sdruckaus"
                                              << "24.88948";
-    QTest::newRow("temperature one step down") << "VScroll1" << A::SliderSingleStepAdd << "tgemisch"
+    QTest::newRow("temperature one step down") << "VScroll1" << A::SliderSingleStepSub << "tgemisch"
                                                << "19"
                                                << "sdruckaus"
                                                << "21.99099";
-    QTest::newRow("temperature page up") << "VScroll1" << A::SliderPageStepSub << "tgemisch"
+    QTest::newRow("temperature page up") << "VScroll1" << A::SliderPageStepAdd << "tgemisch"
                                          << "30"
                                          << "sdruckaus"
                                          << "42.46084";
-    QTest::newRow("temperature page down") << "VScroll1" << A::SliderPageStepAdd << "tgemisch"
+    QTest::newRow("temperature page down") << "VScroll1" << A::SliderPageStepSub << "tgemisch"
                                            << "10"
                                            << "sdruckaus"
                                            << "12.28758";
-    QTest::newRow("temperature dragged to the top") << "VScroll1" << A::SliderToMinimum << "tgemisch"
+    QTest::newRow("temperature dragged to the top") << "VScroll1" << A::SliderToMaximum << "tgemisch"
                                                     << "200"
                                                     << "sdruckaus"
                                                     << "15549";
-    QTest::newRow("temperature dragged to the bottom") << "VScroll1" << A::SliderToMaximum << "tgemisch"
+    QTest::newRow("temperature dragged to the bottom") << "VScroll1" << A::SliderToMinimum << "tgemisch"
                                                        << "-50"
                                                        << "sdruckaus"
                                                        << "0.03942025";
-    QTest::newRow("pressure one step up") << "VScroll2" << A::SliderSingleStepSub << "pgemisch"
+    QTest::newRow("pressure one step up") << "VScroll2" << A::SliderSingleStepAdd << "pgemisch"
                                           << "1001"
                                           << "dichteaus"
                                           << "1.189504";
-    QTest::newRow("pressure page up") << "VScroll2" << A::SliderPageStepSub << "pgemisch"
+    QTest::newRow("pressure page up") << "VScroll2" << A::SliderPageStepAdd << "pgemisch"
                                       << "1100"
                                       << "dichteaus"
                                       << "1.307148";
-    QTest::newRow("pressure page down") << "VScroll2" << A::SliderPageStepAdd << "pgemisch"
+    QTest::newRow("pressure page down") << "VScroll2" << A::SliderPageStepSub << "pgemisch"
                                         << "900"
                                         << "dichteaus"
                                         << "1.069484";
-    QTest::newRow("pressure dragged to the top") << "VScroll2" << A::SliderToMinimum << "pgemisch"
+    QTest::newRow("pressure dragged to the top") << "VScroll2" << A::SliderToMaximum << "pgemisch"
                                                  << "10000"
                                                  << "dichteaus"
                                                  << "11.88316";
-    QTest::newRow("pressure dragged to the bottom") << "VScroll2" << A::SliderToMaximum << "pgemisch"
+    QTest::newRow("pressure dragged to the bottom") << "VScroll2" << A::SliderToMinimum << "pgemisch"
                                                     << "0"
                                                     << "dichteaus"
                                                     << "0";
@@ -345,7 +347,7 @@ void tst_HumidAir::scrollBarsRecompute() {
         CalcWindow* w = windows.open(calc::humidAir(), setting.language);
         w->findChild<QScrollBar*>(bar)->triggerAction(action);
         QCOMPARE(w->findChild<QLineEdit*>(field)->text(), value);
-        QCOMPARE(w->findChild<QLabel*>(result)->text(), local(expected, setting.locale));
+        QCOMPARE(shownIn(w, result), local(expected, setting.locale));
     }
     QLocale::setDefault(english);
 }

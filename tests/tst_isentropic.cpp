@@ -125,8 +125,8 @@ void tst_Isentropic::windowOpensEmpty() {
     GlobalState global;
     CalculatorWindows windows(global);
     CalcWindow* w = windows.open(calc::isentropicEfficiency(), setting.language);
-    const auto label = [w](const char* name) { return w->findChild<QLabel*>(name)->text(); };
-    const auto button = [w](const char* name) { return w->findChild<QPushButton*>(name)->text(); };
+    const auto label = [w](const char* name) { return shownIn(w, name); };
+    const auto button = [w](const char* name) { return shownIn(w, name); };
     QCOMPARE((QStringList{w->windowTitle(), label("Label1"), label("Label2"), label("Label3"),
                           label("Label4"), label("Label5"), label("Label6"), label("Label7"),
                           button("Command1"), button("Command2"), button("Command3")}),
@@ -148,10 +148,8 @@ void tst_Isentropic::calculatePrintQuit() {
         CalculatorWindows windows(global);
         QPointer<CalcWindow> w = windows.open(calc::isentropicEfficiency(), setting.language);
         QStringList printed;
-        const auto previous = ui::setPrintHandler([&](QWidget* window) {
-            printed << window->findChild<QLabel*>("pisaus")->text()
-                    << window->findChild<QLabel*>("Label13")->text();
-        });
+        const auto previous = ui::setPrintHandler(
+            [&](QWidget* window) { printed << shownIn(window, "pisaus") << shownIn(window, "Label13"); });
         const auto click = [&](const char* name) {
             QTest::mouseClick(w->findChild<QPushButton*>(name), Qt::LeftButton);
         };
@@ -159,15 +157,15 @@ void tst_Isentropic::calculatePrintQuit() {
         // Calculate on the empty window: the empty volume flow becomes 0, the efficiency stays empty.
         click("Command1");
         QCOMPARE(w->findChild<QLineEdit*>("volstr")->text(), QStringLiteral("0"));
-        QCOMPARE(w->findChild<QLabel*>("pisaus")->text(), QStringLiteral("0"));
-        QCOMPARE(w->findChild<QLabel*>("Label13")->text(), QString());
+        QCOMPARE(shownIn(w, "pisaus"), QStringLiteral("0"));
+        QCOMPARE(shownIn(w, "Label13"), QString());
 
         // No change handlers: typing leaves the results; Print computes first.
         type(w->findChild<QLineEdit*>("volstr"), "100");
         type(w->findChild<QLineEdit*>("druck1"), "1000");
         type(w->findChild<QLineEdit*>("druck2"), "2000");
         type(w->findChild<QLineEdit*>("Text1"), "4");
-        QCOMPARE(w->findChild<QLabel*>("pisaus")->text(), QStringLiteral("0"));
+        QCOMPARE(shownIn(w, "pisaus"), QStringLiteral("0"));
         click("Command2");
         QCOMPARE(printed, (QStringList{local("2.129", setting.locale), local("53.23", setting.locale)}));
 

@@ -223,7 +223,7 @@ void tst_JetFlow::windowOpensWithoutResults() {
     for (const char* name :
          {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label13", "Label15", "Label16",
           "Label17", "Label18", "Label30", "Label31", "Label7", "Label14", "Label25"})
-        captions << label(name)->text();
+        captions << shownText(label(name));
     QCOMPARE(captions, texts);
     QVERIFY(label("Label2")->font().underline());
     QVERIFY(label("Label13")->font().underline());
@@ -232,7 +232,7 @@ void tst_JetFlow::windowOpensWithoutResults() {
         opening << w->findChild<QLineEdit*>(name)->text();
     QCOMPARE(opening, (QStringList{"1000", "20", "1000", "20", ""}));
     for (const char* name : results)
-        QCOMPARE(label(name)->text(), QString()); // nothing is computed on opening
+        QCOMPARE(shownText(label(name)), QString()); // nothing is computed on opening
 
     // The buttons stand one above the other at the lower right, Calculate on top.
     w->layout()->activate();
@@ -249,8 +249,8 @@ void tst_JetFlow::windowOpensWithoutResults() {
 
     // Print computes first.
     QStringList printed;
-    const auto previous = ui::setPrintHandler(
-        [&](QWidget* window) { printed << window->findChild<QLabel*>("wdueseaus")->text(); });
+    const auto previous =
+        ui::setPrintHandler([&](QWidget* window) { printed << shownIn(window, "wdueseaus"); });
     type(w->findChild<QLineEdit*>("druck1"), "2000");
     QTest::mouseClick(w->findChild<QPushButton*>("Command2"), Qt::LeftButton);
     QCOMPARE(printed, QStringList{local("313.332", s.locale)});
@@ -301,7 +301,7 @@ void tst_JetFlow::badInputsTyped() {
         QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         QVERIFY(w->isVisible());
         QCOMPARE(w->findChild<QLineEdit*>(field)->text(), shown);
-        QCOMPARE(w->findChild<QLabel*>("wdueseaus")->text(), local(velocity, setting.locale));
+        QCOMPARE(shownIn(w, "wdueseaus"), local(velocity, setting.locale));
     }
     QLocale::setDefault(english);
 }

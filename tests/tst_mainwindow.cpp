@@ -1,7 +1,9 @@
 #include "app/application.h"
+#include "shown.h"
 #include "ui/messages.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +30,7 @@ private slots:
     void searchShowsFirstMachine();
     void notFoundMessage_data();
     void notFoundMessage();
+    void keyboard();
     void listByKeyboard();
     void languageSwitchKeepsResults();
     void frequencyClears();
@@ -45,6 +48,8 @@ private slots:
     void screenReaderNames_data();
     void screenReaderNames();
     void sizeFollowsLanguage();
+    void columnsStayWithTheMachineType_data();
+    void columnsStayWithTheMachineType();
 
 private:
     MainWindow* main() const { return m_app->mainWindow(); }
@@ -55,7 +60,7 @@ private:
     }
     QString text(const char* name) const {
         if (auto* edit = main()->findChild<QLineEdit*>(QLatin1String(name))) return edit->text();
-        return control<QLabel>(name)->text();
+        return shownText(control<QLabel>(name));
     }
     void trigger(const char* item) const { control<QAction>(item)->trigger(); }
     void click(const char* name) const { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
@@ -118,7 +123,7 @@ void tst_MainWindow::startUp() {
     QCOMPARE(*s.sprache, kEnglish);
     QCOMPARE(*s.maschine, QString());
     QCOMPARE(text("druckname"), QStringLiteral("1.2  Suction Pressure"));
-    QCOMPARE(control<QPushButton>("Command1")->text(), QStringLiteral("Start Search"));
+    QCOMPARE(shownText(control<QPushButton>("Command1")), QStringLiteral("Start Search"));
     // Captions announce their fields.
     QCOMPARE(control<QLabel>("volumenname")->buddy(), control<QLineEdit>("vol_ein"));
     QCOMPARE(control<QLabel>("druckname")->buddy(), control<QLineEdit>("druck_ein"));
@@ -267,6 +272,26 @@ void tst_MainWindow::notFoundMessage() {
     QCOMPARE(m_messages[0].title, QStringLiteral("Info"));
     QVERIFY(m_messages[0].text.startsWith(german ? QStringLiteral("Zu den eingegebenen Werten")
                                                  : QStringLiteral("The Quarvik did not find")));
+    // The focus goes back to the operating point, not to the empty list.
+    QCOMPARE(main()->focusWidget(), control<QLineEdit>("vol_ein"));
+}
+
+// The window opens with the focus in field 1.1; Enter on Start Search searches, Alt and a caption's
+// key moves to its field, F10 opens the first menu.
+void tst_MainWindow::keyboard() {
+    main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main()));
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("vol_ein"));
+    auto* start = control<QPushButton>("Command1");
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key_Return);
+    QCOMPARE(m_messages.size(), 0);
+    QVERIFY(!listed().isEmpty()); // all vacuum pumps: the volume flow is 0
+    QTest::keyClick(start, Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("volzus_ein")); // 2.1  Max. Capacity &Reserve
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QTRY_VERIFY(control<QMenu>("Datei")->isVisible());
+    control<QMenu>("Datei")->close();
 }
 
 void tst_MainWindow::listByKeyboard() {
@@ -333,7 +358,7 @@ void tst_MainWindow::newSearchAfterGerman() {
     QCOMPARE(*m_app->state().sprache, kEnglish);
     QCOMPARE(*m_app->state().frequenz, 50);
     QVERIFY(control<QRadioButton>("Option5")->isChecked());
-    QCOMPARE(control<QPushButton>("Command1")->text(), QStringLiteral("Start Search"));
+    QCOMPARE(shownText(control<QPushButton>("Command1")), QStringLiteral("Start Search"));
     QCOMPARE(text("vol_ein"), QStringLiteral("0"));
     QVERIFY(m_app->calculators().window("calc01_d")); // calculator windows stay open
     trigger("getdata");                               // and the hand-over record keeps its content
@@ -388,11 +413,11 @@ void tst_MainWindow::handOverEndToEnd() {
     CalcWindow* w = m_app->calculators().window("calc21_e");
     QVERIFY(w);
     const auto field = [&](const char* name) { return w->findChild<QLineEdit*>(name); };
-    QCOMPARE(w->findChild<QLabel*>("s")->text(), QStringLiteral("0"));
+    QCOMPARE(shownIn(w, "s"), QStringLiteral("0"));
     field("v")->selectAll();
     QTest::keyClicks(field("v"), "100");
     QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    QCOMPARE(w->findChild<QLabel*>("s")->text(), shown);
+    QCOMPARE(shownIn(w, "s"), shown);
 
     trigger("getdata");
     QVERIFY(m_messages.isEmpty());
@@ -518,6 +543,30 @@ void tst_MainWindow::sizeFollowsLanguage() {
     click("Option6");
     click("Option5");
     QCOMPARE(main()->size(), english + QSize(200, 100));
+}
+
+void tst_MainWindow::columnsStayWithTheMachineType_data() {
+    QTest::addColumn<bool>("german");
+    QTest::newRow("English") << false;
+    QTest::newRow("German") << true;
+}
+
+// Changing the machine type, as Get Data does, changes captions but moves no column.
+void tst_MainWindow::columnsStayWithTheMachineType() {
+    QFETCH(bool, german);
+    if (german) click("Option6");
+    QVERIFY(QTest::qWaitForWindowExposed(main()));
+    const auto columns = [this] {
+        QList<int> lefts;
+        for (const char* name : {"druck_ein", "druckeinheit", "Label1", "v", "druckeinheit2", "plot"})
+            lefts << control<QWidget>(name)->mapTo(main(), QPoint()).x();
+        return lefts;
+    };
+    const QList<int> vacuum = columns();
+    const QSize size = main()->size();
+    click("Option2");
+    QCOMPARE(columns(), vacuum);
+    QCOMPARE(main()->size(), size);
 }
 
 QTEST_MAIN(tst_MainWindow)

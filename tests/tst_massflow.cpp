@@ -139,12 +139,10 @@ void tst_MassFlow::windowOpensWithZero() {
     CalculatorWindows windows(global);
     CalcWindow* w = windows.open(calc::massFlow(), s.language);
     QCOMPARE(w->windowTitle(), title);
-    const auto label = [w](const char* name) { return w->findChild<QLabel*>(name)->text(); };
+    const auto label = [w](const char* name) { return shownIn(w, name); };
     const auto field = [w](const char* name) { return w->findChild<QLineEdit*>(name); };
     QCOMPARE((QStringList{label("Label5"), label("Label1"), label("Label2"), label("Label3"), label("Label4"),
-                          w->findChild<QPushButton*>("Command1")->text(),
-                          w->findChild<QPushButton*>("Command2")->text(),
-                          w->findChild<QPushButton*>("Command3")->text()}),
+                          shownIn(w, "Command1"), shownIn(w, "Command2"), shownIn(w, "Command3")}),
              captions);
     QCOMPARE((QStringList{label("Label6"), label("Label7"), label("Label8"), label("Label9")}),
              (QStringList{"kg/h", "mbar (abs.)", "°C", "m³/h"}));
@@ -153,8 +151,7 @@ void tst_MassFlow::windowOpensWithZero() {
     QCOMPARE(label("v"), QStringLiteral("0"));
 
     QStringList printed;
-    const auto previous =
-        ui::setPrintHandler([&](QWidget* window) { printed << window->findChild<QLabel*>("v")->text(); });
+    const auto previous = ui::setPrintHandler([&](QWidget* window) { printed << shownIn(window, "v"); });
     type(field("m"), "100");
     QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     QCOMPARE(label("v"), local("84.153", s.locale));
@@ -225,7 +222,7 @@ void tst_MassFlow::badInputsTyped() {
         QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         QVERIFY(w->isVisible());
         QCOMPARE(w->findChild<QLineEdit*>(field)->text(), shown);
-        QCOMPARE(w->findChild<QLabel*>("v")->text(), local(v, setting.locale));
+        QCOMPARE(shownIn(w, "v"), local(v, setting.locale));
     }
     QLocale::setDefault(english);
 }

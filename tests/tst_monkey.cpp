@@ -4,6 +4,7 @@
 #include "core/steps.h"
 #include "selection/evaluation.h"
 #include "selection/search.h"
+#include "shown.h"
 #include "ui/messages.h"
 #include "ui/printing.h"
 
@@ -821,6 +822,9 @@ void Monkey::check() {
         for (QLabel* label : w->findChildren<QLabel*>())
             if (showsNonNumber(label->text()))
                 fail(QStringLiteral("%1/%2 shows %3").arg(windowName(w), name(label), show(label->text())));
+        for (QLineEdit* result : w->findChildren<QLineEdit*>())
+            if (result->isReadOnly() && showsNonNumber(result->text()))
+                fail(QStringLiteral("%1/%2 shows %3").arg(windowName(w), name(result), show(result->text())));
         if (auto* main = qobject_cast<MainWindow*>(w)) {
             ++mains;
             if (main != mainWindow())
@@ -855,7 +859,7 @@ void Monkey::checkMainWindow(MainWindow* main) {
     const GlobalState& s = m_app->state();
     const auto text = [main](const char* control) {
         if (auto* edit = main->findChild<QLineEdit*>(QLatin1String(control))) return edit->text();
-        return main->findChild<QLabel*>(QLatin1String(control))->text();
+        return shownText(main->findChild<QLabel*>(QLatin1String(control)));
     };
     const auto checked = [main](const char* option) {
         return main->findChild<QRadioButton*>(QLatin1String(option))->isChecked();
@@ -871,7 +875,7 @@ void Monkey::checkMainWindow(MainWindow* main) {
     // Captions follow the language and the machine type.
     const bool de = s.sprache == kGerman;
     const bool vacuum = s.maschinentyp == kVacuumPump;
-    const QString start = main->findChild<QPushButton*>(QStringLiteral("Command1"))->text();
+    const QString start = shownText(main->findChild<QPushButton*>(QStringLiteral("Command1")));
     if (start != (de ? "Suche starten" : "Start Search"))
         fail(QStringLiteral("Start Search reads \"%1\"").arg(start));
     const QString pressureCaption = de ? (vacuum ? "1.2  Ansaugdruck" : "1.2 Gegendruck")
@@ -958,9 +962,7 @@ void Monkey::checkCalculator(CalcWindow* w) {
     }
     const bool cleared = calculator.changeClearsResults && m_typedWindow == w && m_typedChanged;
     for (const QString& result : calculator.resultLabels()) {
-        auto* label = w->findChild<QLabel*>(result);
-        if (!label) continue;
-        const QString text = label->text();
+        const QString text = shownIn(w, result);
         if (text != form.text(result))
             fail(QStringLiteral("%1/%2 shows %3, holds %4")
                      .arg(window, result, show(text), show(form.text(result))));

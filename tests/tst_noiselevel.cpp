@@ -154,7 +154,7 @@ void tst_NoiseLevel::windowOpensWithResult() {
     QCOMPARE(w->windowTitle(), title);
     QCOMPARE(w->findChild<QLineEdit*>("Text1")->text(), QStringLiteral("75"));
     QCOMPARE(w->findChild<QLineEdit*>("Text2")->text(), text2);
-    QCOMPARE(w->findChild<QLabel*>("Label4")->text(), total);
+    QCOMPARE(shownIn(w, "Label4"), total);
     QCOMPARE(w->findChild<QLabel*>("Label6") != nullptr, secondUnit); // a number of machines has no unit
     QLocale::setDefault(english);
 }
@@ -209,8 +209,7 @@ void tst_NoiseLevel::badInputTypedComputesNothing() {
     QFETCH(QString, text);
     QFETCH(QString, total);
     QStringList printed;
-    const auto previous = ui::setPrintHandler(
-        [&](QWidget* window) { printed << window->findChild<QLabel*>("Label4")->text(); });
+    const auto previous = ui::setPrintHandler([&](QWidget* window) { printed << shownIn(window, "Label4"); });
     for (const auto& [locale, language] :
          {std::pair{english, Language::English}, {german, Language::German}}) {
         QLocale::setDefault(locale);
@@ -221,7 +220,7 @@ void tst_NoiseLevel::badInputTypedComputesNothing() {
         type(edit, text);
         QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         QCOMPARE(edit->text(), text);
-        QCOMPARE(w->findChild<QLabel*>("Label4")->text(), local(total, locale));
+        QCOMPARE(shownIn(w, "Label4"), local(total, locale));
         printed.clear();
         QTest::mouseClick(w->findChild<QPushButton*>("Command2"), Qt::LeftButton);
         QCOMPARE(printed, QStringList{local(total, locale)});
@@ -251,8 +250,7 @@ void tst_NoiseLevel::printComputesFirst() {
     CalculatorWindows windows(state);
     CalcWindow* w = windows.open(calculator(id), Language::German);
     QStringList prints;
-    const auto previous =
-        ui::setPrintHandler([&](QWidget* window) { prints << window->findChild<QLabel*>("Label4")->text(); });
+    const auto previous = ui::setPrintHandler([&](QWidget* window) { prints << shownIn(window, "Label4"); });
     type(w->findChild<QLineEdit*>("Text2"), text2);
     QTest::mouseClick(w->findChild<QPushButton*>("Command2"), Qt::LeftButton);
     QCOMPARE(prints, QStringList{printed});

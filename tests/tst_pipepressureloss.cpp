@@ -3,6 +3,7 @@
 #include "ui/calculatorwindows.h"
 #include "ui/messages.h"
 #include "ui/printing.h"
+#include "ui/widgets.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -30,7 +31,7 @@ QStringList shown(const Form& f) {
 QStringList shown(QWidget* w) {
     QStringList texts;
     for (const char* name : results)
-        texts << w->findChild<QLabel*>(name)->text();
+        texts << shownIn(w, name);
     return texts;
 }
 
@@ -218,12 +219,12 @@ void tst_PipePressureLoss::windowOpensWithResults() {
     for (const char* name :
          {"Label1", "Label2", "Label3", "Label4", "Label18", "Label22", "Label23", "Label24", "Label28",
           "Label34", "Label35", "Label36", "Label15", "Label16", "Label17", "Label19", "Label37"})
-        captions << label(name)->text();
+        captions << shownText(label(name));
     QCOMPARE(captions, texts);
     QStringList units;
     for (const char* name : {"Label6", "Label7", "Label8", "Label9", "Label25", "Label29", "Label20",
                              "Label21", "Label26", "Label27"})
-        units << label(name)->text();
+        units << shownText(label(name));
     QCOMPARE(units, (QStringList{"mm", "m", "mbar (abs.)", "m³/h", "mm²", "mbar", "mbar (abs.)", "kg/m³",
                                  "m/s", "m³/h"}));
     QStringList opening;
@@ -236,9 +237,10 @@ void tst_PipePressureLoss::windowOpensWithResults() {
     QVERIFY(messages.empty());
 
     // Results have a border, the overview's values none; the note stands below the buttons.
-    QCOMPARE(label("Label11")->frameShape(), QFrame::Box);
+    const auto result = [w](const char* name) { return w->findChild<ui::ResultField*>(name); };
+    QVERIFY(result("Label11")->bordered());
     for (const char* name : {"Label30", "Label33", "Label40", "Label43"})
-        QCOMPARE(label(name)->frameShape(), QFrame::NoFrame);
+        QVERIFY(!result(name)->bordered());
     w->layout()->activate();
     const auto top = [w](const char* name) { return w->findChild<QWidget*>(name)->mapTo(w, QPoint()).y(); };
     QVERIFY(top("Command1") > top("Label43"));
@@ -266,11 +268,10 @@ void tst_PipePressureLoss::warningsBeforeResultsAndBeforePrinting() {
     QStringList events;
     const auto previousMessages = ui::setMessageHandler([&](QWidget* parent, const Message& m) {
         QCOMPARE(parent, w);
-        events << m.text.section(QLatin1Char('\n'), 0, 0) + " | Re " +
-                      w->findChild<QLabel*>("Label12")->text();
+        events << m.text.section(QLatin1Char('\n'), 0, 0) + " | Re " + shownIn(w, "Label12");
     });
-    const auto previousPrint = ui::setPrintHandler(
-        [&](QWidget* window) { events << "print | Re " + window->findChild<QLabel*>("Label12")->text(); });
+    const auto previousPrint =
+        ui::setPrintHandler([&](QWidget* window) { events << "print | Re " + shownIn(window, "Label12"); });
 
     type(w->findChild<QLineEdit*>("Text4"), "0");
     QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
@@ -294,7 +295,7 @@ void tst_PipePressureLoss::warningsBeforeResultsAndBeforePrinting() {
                                    ? "ACHTUNG: Schallgeschwindigkeit überschritten!"
                                    : "Flow velocity exceeds speed of sound!";
     QCOMPARE(events, QStringList{supersonic + " | Re 0"});
-    QCOMPARE(w->findChild<QLabel*>("Label42")->text(), local("333.22", s.locale));
+    QCOMPARE(shownIn(w, "Label42"), local("333.22", s.locale));
     ui::setMessageHandler(previousMessages);
     ui::setPrintHandler(previousPrint);
     QLocale::setDefault(english);
@@ -338,8 +339,8 @@ void tst_PipePressureLoss::badInputsTyped() {
         QVERIFY(w->isVisible());
         QCOMPARE(w->findChild<QLineEdit*>(field)->text(), text);
         QCOMPARE(shownMessages, warnings);
-        QCOMPARE(w->findChild<QLabel*>("Label14")->text(), QStringLiteral("0"));
-        QCOMPARE(w->findChild<QLabel*>("Label30")->text(), QStringLiteral("0"));
+        QCOMPARE(shownIn(w, "Label14"), QStringLiteral("0"));
+        QCOMPARE(shownIn(w, "Label30"), QStringLiteral("0"));
         ui::setMessageHandler(previous);
     }
     QLocale::setDefault(english);

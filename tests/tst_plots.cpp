@@ -137,7 +137,7 @@ void tst_Plots::curveFollowsTheList() {
     const PlotMark* machine = markOf(shown, PlotMark::Symbol::Dot);
     QVERIFY(machine);
     QCOMPARE(machine->at, QPointF(100, 318));
-    QCOMPARE(machine->label, m_app->mainWindow()->findChild<QLabel*>("v")->text() + " m³/h");
+    QCOMPARE(machine->label, shownIn(m_app->mainWindow(), "v") + " m³/h");
     QCOMPARE(shown.bar, (std::optional<PlotBar>(PlotBar{100, 237.5, 375, "accepted range"})));
     list->setCurrentRow(1);
     QCOMPARE(plotted().curves[0].points, curveOf(list->item(1)->text()));
@@ -421,7 +421,7 @@ void tst_Plots::suctionCapacityClearedClearsTheCurve() {
     QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     QVERIFY(plot->data().hasCurve());
     type(w->findChild<QLineEdit*>("p2"), "400");
-    QCOMPARE(w->findChild<QLabel*>("s")->text(), QStringLiteral("0"));
+    QCOMPARE(shownIn(w, "s"), QStringLiteral("0"));
     QVERIFY(!plot->data().hasCurve());
     QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     QCOMPARE(plot->data().marks.at(0).at.y(), 400.0);

@@ -1,4 +1,5 @@
 #include "apptest.h"
+#include "shown.h"
 #include "calc/efficiency/economic.h"
 #include "calc/material/airdensity.h"
 #include "ui/printing.h"
@@ -106,7 +107,7 @@ void tst_Printing::calculatorWindowAsText() {
         QVERIFY2(text.contains(caption), qPrintable(caption));
     // The figures are text: the typed pressure and the computed density.
     QVERIFY(text.contains(local("1013.25", setting.locale)));
-    QVERIFY(text.contains(w->findChild<QLabel*>("rho")->text()));
+    QVERIFY(text.contains(shownIn(w, "rho")));
     for (const QString& button : buttons)
         QVERIFY2(!text.contains(button), qPrintable(button));
 }
@@ -131,7 +132,8 @@ void tst_Printing::everyMonthOfTenYears() {
     type(edit("consumption2box"), "8");
     QTest::mouseClick(w->findChild<QPushButton*>("Rechnen"), Qt::LeftButton);
     const auto* list = w->findChild<QListWidget*>("List1");
-    QCOMPARE(list->count(), 2 + 120 + 10);
+    QCOMPARE(list->count(), 120 + 10);
+    const QString heads = w->form().items("List1").first().simplified(); // above the entries
 
     const QString text = print(w, setting.language, m_dir.filePath("economic.pdf"));
     const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
@@ -144,12 +146,12 @@ void tst_Printing::everyMonthOfTenYears() {
         QVERIFY(
             lines.first().endsWith(QStringLiteral("%1 %2 / %3").arg(pageWord).arg(n + 1).arg(pages.size())));
         // The heads stand above every part of the table: in the window's box, and on each page.
-        QVERIFY2(lines.contains(list->item(0)->text().simplified()), qPrintable(pages[n]));
+        QVERIFY2(lines.contains(heads), qPrintable(pages[n]));
     }
     // Every line of the table, in order.
     const QStringList lines = simplifiedLines(text);
     qsizetype at = 0;
-    for (int i = 2; i < list->count(); ++i) {
+    for (int i = 0; i < list->count(); ++i) {
         const qsizetype found = lines.indexOf(list->item(i)->text().simplified(), at);
         QVERIFY2(found >= 0, qPrintable(list->item(i)->text()));
         at = found + 1;
@@ -198,14 +200,14 @@ void tst_Printing::windowStaysAsItWas() {
     auto* field = w->findChild<QLineEdit*>("t");
     field->setFocus(Qt::TabFocusReason);
     field->setSelection(2, -2); // "20" selected backwards: the cursor at its start
-    const QString result = w->findChild<QLabel*>("rho")->text();
+    const QString result = shownIn(w, "rho");
     QVERIFY(result != "0");
     const QString text = print(w, Language::English, m_dir.filePath("focus.pdf"));
     QVERIFY(text.contains(result));
     QCOMPARE(QApplication::focusWidget(), field);
     QCOMPARE(field->selectedText(), QStringLiteral("20"));
     QCOMPARE(field->cursorPosition(), 0);
-    QCOMPARE(w->findChild<QLabel*>("rho")->text(), result);
+    QCOMPARE(shownIn(w, "rho"), result);
 }
 
 void tst_Printing::headerAndFileName_data() {

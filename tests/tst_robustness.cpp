@@ -58,8 +58,7 @@ void tst_Robustness::badInputsInEveryField() {
                 if (button.role != Button::Role::Close && button.role != Button::Role::Reopen)
                     QTest::mouseClick(w->findChild<QPushButton*>(button.name), Qt::LeftButton);
             for (const QString& result : calculator->resultLabels())
-                QVERIFY(!w->findChild<QLabel*>(result)->text().contains(QLatin1String("nan"),
-                                                                        Qt::CaseInsensitive));
+                QVERIFY(!shownIn(w, result).contains(QLatin1String("nan"), Qt::CaseInsensitive));
         }
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -83,7 +83,7 @@ void tst_SuctionCapacity::opensWithZeroAndHandsItOver() {
         for (const char* name : {"v", "p1", "p2", "t"})
             shown << w->findChild<QLineEdit*>(name)->text();
         QCOMPARE(shown, (QStringList{"0", "1000", "500", "60"}));
-        QCOMPARE(w->findChild<QLabel*>("s")->text(), QStringLiteral("0"));
+        QCOMPARE(shownIn(w, "s"), QStringLiteral("0"));
         QCOMPARE(state.app_typ.text(setting.locale), kVacuumPump);
         QCOMPARE(state.app_vol.text(setting.locale), QStringLiteral("0"));
         QCOMPARE(state.app_druck.text(setting.locale), QStringLiteral("500"));
@@ -114,13 +114,13 @@ void tst_SuctionCapacity::typingClearsTheResult() {
     CalcWindow* w = windows.open(calc::suctionCapacity(), Language::English);
     type(w->findChild<QLineEdit*>("v"), "100");
     QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    QCOMPARE(w->findChild<QLabel*>("s")->text(), QStringLiteral("4.159"));
+    QCOMPARE(shownIn(w, "s"), QStringLiteral("4.159"));
     for (const char* field : {"v", "p1", "p2", "t"}) {
         QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         const QString handedOver = state.app_vol.text(english);
-        QCOMPARE(handedOver, w->findChild<QLabel*>("s")->text());
+        QCOMPARE(handedOver, shownIn(w, "s"));
         QTest::keyClick(w->findChild<QLineEdit*>(field), Qt::Key_1);
-        QCOMPARE(w->findChild<QLabel*>("s")->text(), QStringLiteral("0"));
+        QCOMPARE(shownIn(w, "s"), QStringLiteral("0"));
         QCOMPARE(state.app_vol.text(english), handedOver); // typing leaves the record alone
     }
 }

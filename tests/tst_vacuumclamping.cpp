@@ -252,14 +252,14 @@ void tst_VacuumClamping::window() {
     // The option buttons have no caption; a label beside each carries its text.
     auto* option1 = w->findChild<QRadioButton*>("Option1");
     QCOMPARE(option1->text(), QString());
-    QCOMPARE(shown(w, "Label1"), texts[2]);
+    QCOMPARE(shownIn(w, "Label1"), texts[2]);
     QCOMPARE(w->findChild<QLabel*>("Label1")->buddy(), option1);
     QCOMPARE(option1->parent(), w->findChild<QGroupBox*>("Frame1"));
-    QCOMPARE(shown(w, "Label5"), texts[4]);
+    QCOMPARE(shownIn(w, "Label5"), texts[4]);
     QCOMPARE(w->findChild<QRadioButton*>("Option5")->parent(), w->findChild<QGroupBox*>("Frame2"));
     QVERIFY(w->findChild<QLabel*>("Label10")->font().underline());
-    QCOMPARE(shown(w, "Label10"), texts[5]);
-    QCOMPARE(shown(w, "Label28"), texts[6]);
+    QCOMPARE(shownIn(w, "Label10"), texts[5]);
+    QCOMPARE(shownIn(w, "Label28"), texts[6]);
 
     // Opens with the defaults and no results; nothing handed over.
     QVERIFY(option1->isChecked());
@@ -269,7 +269,7 @@ void tst_VacuumClamping::window() {
         inputs << field(w, name)->text();
     QCOMPARE(inputs, local(QStringList{"0", "3", "1.5", "500", "4"}, setting.locale));
     for (const QString& result : results)
-        QCOMPARE(shown(w, result), QString());
+        QCOMPARE(shownIn(w, result), QString());
     QVERIFY(state.app_vol.isAbsent());
 
     // Clicking a load case proposes its safety factor.
@@ -284,7 +284,7 @@ void tst_VacuumClamping::resultsStayAndPrintComputesFirst() {
     QLocale::setDefault(english);
     QStringList printed;
     const ui::PrintHandler previous =
-        ui::setPrintHandler([&](QWidget* w) { printed << shown(w, "kraftaus"); });
+        ui::setPrintHandler([&](QWidget* w) { printed << shownIn(w, "kraftaus"); });
     GlobalState state;
     CalculatorWindows windows(state);
     CalcWindow* w = windows.open(calc::vacuumClamping(), Language::English);
@@ -292,7 +292,7 @@ void tst_VacuumClamping::resultsStayAndPrintComputesFirst() {
     press(w, "Command1");
     for (const QString& name : fields) {
         QTest::keyClick(field(w, name), Qt::Key_5);
-        QCOMPARE(shown(w, "kraftaus"), QStringLiteral("588.6"));
+        QCOMPARE(shownIn(w, "kraftaus"), QStringLiteral("588.6"));
         field(w, name)->backspace();
     }
     type(field(w, "masse"), "20");
@@ -323,7 +323,7 @@ void tst_VacuumClamping::handOverEndToEnd() {
     program.getData();
     QCOMPARE(program.messages.size(), 1);
     QVERIFY(program.checked("Option1"));
-    QCOMPARE(shown(w, "saugaus"), local("1.832265", setting.locale));
+    QCOMPARE(shownIn(w, "saugaus"), local("1.832265", setting.locale));
     QCOMPARE(program.text("vol_ein"), local("1.832265", setting.locale));
     QCOMPARE(program.text("druck_ein"), QStringLiteral("300"));
 }

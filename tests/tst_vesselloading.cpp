@@ -237,7 +237,7 @@ void tst_VesselLoading::windows() {
     CalculatorWindows windows(state);
     CalcWindow* w = windows.open(described.calculator, setting.language);
     QCOMPARE(w->windowTitle(), title);
-    QCOMPARE(shown(w, "Label1"),
+    QCOMPARE(shownIn(w, "Label1"),
              setting.language == Language::German
                  ? QStringLiteral("Aufladen eines Druckspeichers bei einem Umgebungsdruck "
                                   "von 1000 mbar (abs.).")
@@ -245,22 +245,22 @@ void tst_VesselLoading::windows() {
                                   "1000 mbar (abs.)."));
     // The overpressure's unit stands beside the row of laddruck or laddruckaus.
     const int row = id == "calc26" ? 3 : 1;
-    QCOMPARE(shown(w, QStringLiteral("Label%1").arg(6 + row)), overpressureUnit);
+    QCOMPARE(shownIn(w, QStringLiteral("Label%1").arg(6 + row)), overpressureUnit);
     // Opens empty and computes nothing.
     for (const QString& input : described.inputs)
         QCOMPARE(field(w, input)->text(), QString());
-    QCOMPARE(shown(w, described.result), QString());
+    QCOMPARE(shownIn(w, described.result), QString());
     QVERIFY(state.app_vol.isAbsent());
 
     // Results stay until the next calculation.
     for (int i = 0; i < described.inputs.size(); ++i)
         type(field(w, described.inputs[i]), described.valid[i]);
     press(w, "Command1");
-    const QString result = shown(w, described.result);
+    const QString result = shownIn(w, described.result);
     QVERIFY(!result.isEmpty() && result != "0");
     for (const QString& input : described.inputs) {
         QTest::keyClick(field(w, input), Qt::Key_5);
-        QCOMPARE(shown(w, described.result), result);
+        QCOMPARE(shownIn(w, described.result), result);
     }
     QLocale::setDefault(english);
 }
@@ -268,8 +268,8 @@ void tst_VesselLoading::windows() {
 void tst_VesselLoading::printComputesFirst() {
     QLocale::setDefault(english);
     QStringList printed;
-    const ui::PrintHandler previous =
-        ui::setPrintHandler([&](QWidget* w) { printed << shown(w, window(w->objectName().left(6)).result); });
+    const ui::PrintHandler previous = ui::setPrintHandler(
+        [&](QWidget* w) { printed << shownIn(w, window(w->objectName().left(6)).result); });
     GlobalState state;
     CalculatorWindows windows(state);
     for (const char* id : {"calc24", "calc25", "calc26"}) {

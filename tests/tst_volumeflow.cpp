@@ -166,7 +166,7 @@ void tst_VolumeFlow::windowOpensWithZeros() {
     CalculatorWindows windows(global);
     CalcWindow* w = windows.open(calc::volumeFlow(), s.language);
     QCOMPARE(w->windowTitle(), title);
-    const auto label = [w](const char* name) { return w->findChild<QLabel*>(name)->text(); };
+    const auto label = [w](const char* name) { return shownIn(w, name); };
     const auto field = [w](const char* name) { return w->findChild<QLineEdit*>(name); };
     QStringList shown;
     for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label11",
@@ -237,8 +237,8 @@ void tst_VolumeFlow::badInputsTyped() {
         QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         QVERIFY(w->isVisible());
         QCOMPARE(w->findChild<QLineEdit*>(field)->text(), shown);
-        QCOMPARE(w->findChild<QLabel*>("v2")->text(), local(v2, setting.locale));
-        QCOMPARE(w->findChild<QLabel*>("mpunktaus")->text(), local(m, setting.locale));
+        QCOMPARE(shownIn(w, "v2"), local(v2, setting.locale));
+        QCOMPARE(shownIn(w, "mpunktaus"), local(m, setting.locale));
     }
     QLocale::setDefault(english);
 }

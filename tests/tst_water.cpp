@@ -206,12 +206,12 @@ void tst_Water::windowOpensWithoutResults() {
     QCOMPARE(w->findChild<QLineEdit*>("wdtemp")->text(), QStringLiteral("20"));
     QCOMPARE(w->findChild<QLineEdit*>("wddruck")->text(), QStringLiteral("1013"));
     for (const char* result : {"aggregataus", "dichteaus", "sdruckaus"})
-        QCOMPARE(w->findChild<QLabel*>(result)->text(), QString());
+        QCOMPARE(shownIn(w, result), QString());
 
     QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    QCOMPARE(w->findChild<QLabel*>("aggregataus")->text(), state);
-    QCOMPARE(w->findChild<QLabel*>("dichteaus")->text(), QStringLiteral("0"));
-    QCOMPARE(w->findChild<QLabel*>("sdruckaus")->text(), ps);
+    QCOMPARE(shownIn(w, "aggregataus"), state);
+    QCOMPARE(shownIn(w, "dichteaus"), QStringLiteral("0"));
+    QCOMPARE(shownIn(w, "sdruckaus"), ps);
     QLocale::setDefault(english);
 }
 
@@ -291,8 +291,8 @@ void tst_Water::badInputsTyped() {
         QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         QVERIFY(w->isVisible());
         QCOMPARE(w->findChild<QLineEdit*>(field)->text(), shown);
-        QCOMPARE(w->findChild<QLabel*>("aggregataus")->text(), stateText(state, setting.language));
-        QCOMPARE(w->findChild<QLabel*>("sdruckaus")->text(), local(ps, setting.locale));
+        QCOMPARE(shownIn(w, "aggregataus"), stateText(state, setting.language));
+        QCOMPARE(shownIn(w, "sdruckaus"), local(ps, setting.locale));
     }
     QLocale::setDefault(english);
 }
@@ -306,13 +306,12 @@ void tst_Water::typingKeepsResultsAndPrintComputes() {
         QStringList printed;
         const auto previous = ui::setPrintHandler([&](QWidget* window) {
             for (const char* result : {"aggregataus", "dichteaus", "sdruckaus"})
-                printed << window->findChild<QLabel*>(result)->text();
+                printed << shownIn(window, result);
         });
 
         QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         type(w->findChild<QLineEdit*>("wdtemp"), "100");
-        QCOMPARE(w->findChild<QLabel*>("sdruckaus")->text(),
-                 local("23.40104", setting.locale)); // not cleared
+        QCOMPARE(shownIn(w, "sdruckaus"), local("23.40104", setting.locale)); // not cleared
         QTest::mouseClick(w->findChild<QPushButton*>("Command2"), Qt::LeftButton);
         QCOMPARE(printed, (QStringList{stateText("gaseous", setting.language),
                                        local("0.5882142", setting.locale), local("1013.3", setting.locale)}));

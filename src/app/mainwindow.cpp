@@ -8,9 +8,12 @@
 #include "selection/evaluation.h"
 #include "selection/search.h"
 #include "ui/calculatorwindows.h"
+#include "ui/keyboard.h"
 #include "ui/messages.h"
 #include "ui/plotwidget.h"
 #include "ui/printing.h"
+#include "ui/screenfit.h"
+#include "ui/widgets.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,6 +26,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -39,13 +43,6 @@ QLabel* underlined(QLabel* label) {
     return label;
 }
 
-QLabel* bordered(QLabel* label) {
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setMinimumWidth(110);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
-
 } // namespace
 
 MainWindow::MainWindow(GlobalState& state, CalculatorWindows& calculators, std::function<void()> newSearch)
@@ -58,6 +55,15 @@ MainWindow::MainWindow(GlobalState& state, CalculatorWindows& calculators, std::
     buildControls();
     buildMenus();
     startUp();
+    // On a screen too small for it, the window scrolls below its menu bar.
+    ensurePolished();
+    if (!ui::fitsScreen(this, minimumSizeHint())) {
+        const QSize wanted = sizeHint();
+        QScrollArea* area = ui::scrolling(takeCentralWidget(), this);
+        setCentralWidget(area);
+        resize(wanted.boundedTo(ui::screenRoom(this)));
+        m_fitted = size();
+    }
 }
 
 void MainWindow::buildControls() {
@@ -146,15 +152,18 @@ void MainWindow::buildControls() {
     List1 = named(new QListWidget(Frame3), "List1");
     List1->setMinimumHeight(160);
     connect(List1, &QListWidget::currentRowChanged, this, &MainWindow::listClicked);
+    Label14->setBuddy(List1);
     grid->addWidget(List1, 5, 0, 7, 3);
 
     Label16 = underlined(plain("Label16"));
     grid->addWidget(Label16, 4, 4, 1, 3);
-    const auto infoRow = [&](int row, QLabel*& caption, const char* captionName, QLabel*& value,
+    const auto infoRow = [&](int row, QLabel*& caption, const char* captionName, ui::ResultField*& value,
                              const char* valueName, QLabel** unit, const char* unitName,
                              const QString& unitText) {
         caption = plain(captionName);
-        value = bordered(plain(valueName));
+        value = named(new ui::ResultField(true, Frame3), valueName);
+        value->setMinimumWidth(value->fontMetrics().averageCharWidth() * 17);
+        caption->setBuddy(value);
         grid->addWidget(caption, row, 4);
         grid->addWidget(value, row, 5);
         if (unit) {
@@ -175,6 +184,15 @@ void MainWindow::buildControls() {
     grid->setColumnMinimumWidth(7, 12);
     grid->addWidget(m_plot, 4, 8, 8, 1);
     grid->setColumnStretch(8, 2);
+
+    // Tab goes through the options, the inputs, Start Search, the selection table and the machine
+    // data; the window opens with the focus in field 1.1.
+    const QList<QWidget*> order{Option1,     Option2,   Option3,    Option4,    Option5,  Option6,
+                                vol_ein,     druck_ein, volzus_ein, vol_undim,  Command1, List1,
+                                bezeichnung, bauart,    v,          sicherheit, pmax,     Label3};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    vol_ein->setFocus();
 }
 
 void MainWindow::buildMenus() {
@@ -271,6 +289,7 @@ void MainWindow::buildMenus() {
     connect(information, &QAction::triggered, this, &MainWindow::programInformation);
     m_menuTexts.append(
         {information, QStringLiteral("&Program Information"), QStringLiteral("&Programminformation")});
+    ui::openMenuBarOnF10(this, menuBar());
 }
 
 void MainWindow::startUp() {
@@ -327,13 +346,17 @@ void MainWindow::settexts() {
     const auto set = [de](auto* widget, const char* en, const char* german) {
         widget->setText(QString::fromUtf8(de ? german : en));
     };
-    // Captions that depend on the machine type as well.
-    const auto typed = [&](auto* widget, const char* enVp, const char* enC, const char* deVp,
+    // Captions that depend on the machine type as well. Each keeps the width of the longer of its
+    // two texts, so that the columns stay where they are when the machine type changes.
+    const auto typed = [&](QLabel* label, const char* enVp, const char* enC, const char* deVp,
                            const char* deC) {
         if (vacuum)
-            set(widget, enVp, deVp);
+            set(label, enVp, deVp);
         else if (compressor)
-            set(widget, enC, deC);
+            set(label, enC, deC);
+        const QFontMetrics metrics = label->fontMetrics();
+        label->setMinimumWidth(std::max(metrics.horizontalAdvance(QString::fromUtf8(de ? deVp : enVp)),
+                                        metrics.horizontalAdvance(QString::fromUtf8(de ? deC : enC))));
     };
 
     Frame1->setTitle(de ? QStringLiteral("Auswahl Maschinentyp") : QStringLiteral("Machine Type"));
@@ -369,24 +392,58 @@ void MainWindow::settexts() {
             action->setText(text);
     }
 
-    // Screen readers call the fields, the list and the result labels by their captions.
-    const std::pair<QWidget*, QLabel*> named[] = {
-        {vol_ein, volumenname}, {druck_ein, druckname}, {volzus_ein, Label1}, {vol_undim, Label7},
-        {List1, Label14},       {bezeichnung, Label4},  {bauart, Label12},    {v, volumenname2},
-        {sicherheit, Label8},   {pmax, druckname2},     {Label3, p_safety}};
-    for (const auto& [widget, caption] : named)
-        widget->setAccessibleName(caption->text());
+    describeControls();
+    describeRows();
     showCurve();
     fitToContents();
     showprinciple();
+}
+
+void MainWindow::describeControls() {
+    // Access keys: Start Search, the options, the input captions and the selection table, apart
+    // from the menu bar's.
+    ui::setAccessKeys({Command1, Option1, Option2, Option3, Option4, Option5, Option6, volumenname, druckname,
+                       Label1, Label7, Label14},
+                      menuBar());
+    // Screen readers call the fields, the list and the machine data by their captions and say
+    // their units.
+    struct Described {
+        QWidget* widget;
+        QLabel* caption;
+        QLabel* unit;
+    };
+    const Described described[] = {{vol_ein, volumenname, Label15}, {druck_ein, druckname, druckeinheit},
+                                   {volzus_ein, Label1, Label2},    {vol_undim, Label7, Label6},
+                                   {List1, Label14, nullptr},       {bezeichnung, Label4, nullptr},
+                                   {bauart, Label12, nullptr},      {v, volumenname2, Label9},
+                                   {sicherheit, Label8, Label10},   {pmax, druckname2, druckeinheit2},
+                                   {Label3, p_safety, Label5}};
+    for (const Described& d : described) {
+        d.widget->setAccessibleName(ui::withoutAccessKey(d.caption->text()));
+        d.widget->setAccessibleDescription(d.unit ? d.unit->text() : QString());
+    }
+}
+
+void MainWindow::describeRows() {
+    // Screen readers say a machine of the selection table as its whole row: designation, working
+    // principle, volume flow and capacity reserve.
+    const QList<QStringList> rows = machineRows();
+    for (int row = 0; row < List1->count(); ++row) {
+        const QStringList& cells = rows.at(row);
+        List1->item(row)->setData(Qt::AccessibleTextRole,
+                                  QStringLiteral("%1, %2, %3 %4, %5 %6 %7")
+                                      .arg(cells[0], cells[1], cells[2], Label9->text(), Label8->text(),
+                                           cells[3], Label10->text()));
+    }
 }
 
 void MainWindow::fitToContents() {
     // A window the user has not resized follows its captions both ways; one the user has sized
     // keeps that size (it still grows where a caption needs it).
     if (m_fitted && size() != *m_fitted) return;
+    if (qobject_cast<QScrollArea*>(centralWidget())) return; // scrolling, it keeps the screen's room
     centralWidget()->layout()->activate();
-    adjustSize();
+    resize(sizeHint().boundedTo(ui::screenRoom(this)));
     m_fitted = size();
 }
 
@@ -457,11 +514,13 @@ void MainWindow::startSearch() {
 
     if (!result.machines.isEmpty()) {
         List1->addItems(result.machines);
+        describeRows();
         List1->setCurrentRow(0);
         return;
     }
     ui::showMessage(
         this, {Message::Icon::Information, QStringLiteral("Info"), selection::notFoundMessage(language())});
+    vol_ein->setFocus(); // back to the operating point, not to the empty list
 }
 
 void MainWindow::allVacuumPumps() {
@@ -547,25 +606,34 @@ QString MainWindow::copyText() const {
     // one machine per line: tab-separated, so a spreadsheet puts them into columns.
     QStringList lines{windowTitle()};
     const auto line = [&](const QStringList& cells) { lines << cells.join(QLatin1Char('\t')); };
-    const auto chosen = [](QRadioButton* a, QRadioButton* b) { return (a->isChecked() ? a : b)->text(); };
+    // Captions as they show, without their access keys.
+    const auto shown = [](const auto* widget) { return ui::withoutAccessKey(widget->text()); };
+    const auto chosen = [&](QRadioButton* a, QRadioButton* b) { return shown(a->isChecked() ? a : b); };
     line({Frame1->title(), chosen(Option1, Option2)});
     line({Frame2->title(), chosen(Option3, Option4)});
-    line({volumenname->text(), vol_ein->text(), Label15->text()});
-    line({druckname->text(), druck_ein->text(), druckeinheit->text()});
-    line({Label1->text(), volzus_ein->text(), Label2->text()});
-    line({Label7->text(), vol_undim->text(), Label6->text()});
+    line({shown(volumenname), vol_ein->text(), Label15->text()});
+    line({shown(druckname), druck_ein->text(), druckeinheit->text()});
+    line({shown(Label1), volzus_ein->text(), Label2->text()});
+    line({shown(Label7), vol_undim->text(), Label6->text()});
     if (List1->count() == 0) return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 
-    lines << QString() << Label14->text();
+    lines << QString() << shown(Label14);
     const auto withUnit = [](QLabel* caption, QLabel* unit) {
         return caption->text() + " (" + unit->text() + ")";
     };
     line({Label4->text(), Label12->text(), withUnit(volumenname2, Label9), withUnit(Label8, Label10),
           withUnit(druckname2, druckeinheit2), withUnit(p_safety, Label5)});
+    for (const QStringList& cells : machineRows())
+        line(cells);
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QList<QStringList> MainWindow::machineRows() const {
     const QLocale locale;
     const std::optional<double> p = num::read(druck_ein->text(), locale);
     const std::optional<double> V = num::read(vol_ein->text(), locale);
     GlobalState scratch = m_state; // the machine shown keeps its registers
+    QList<QStringList> rows;
     for (int row = 0; row < List1->count(); ++row) {
         const QString name = List1->item(row)->text();
         scratch.maschine = name;
@@ -576,9 +644,9 @@ QString MainWindow::copyText() const {
         } catch (const StepFailure&) {
             cells << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0");
         }
-        line(cells);
+        rows << cells;
     }
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    return rows;
 }
 
 void MainWindow::copyAsText() {

@@ -17,10 +17,15 @@ class QPushButton;
 class QMenu;
 class QAction;
 class PlotWidget;
+namespace ui {
+class ResultField;
+}
 
 // Form1: the search inputs, the selection table, the information about the selected machine and
 // the menus that lead to every other function. Its controls carry their program names as object
-// names; its texts follow the language option in place.
+// names; its texts follow the language option in place, and so do the names, units and access keys
+// that screen readers and keyboard users meet. The machine data are read-only fields, the list's
+// entries are spoken as whole rows, and on a screen too small for it the window scrolls.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -53,6 +58,8 @@ private:
     void optionClicked(QRadioButton* option);
 
     void settexts();
+    void describeControls();
+    void describeRows();
     void fitToContents();
     void cleanoutput();
     void showCurve();
@@ -61,6 +68,10 @@ private:
     void listClicked(int row);
 
     QString language() const { return m_state.sprache.value_or(QString()); }
+    // Each machine of the selection table evaluated at the operating point in the boxes, on a copy
+    // of the global state: designation, working principle, volume flow, capacity reserve, pressure
+    // limit and pressure-difference reserve, as the information area would show them.
+    QList<QStringList> machineRows() const;
 
     GlobalState& m_state;
     CalculatorWindows& m_calculators;
@@ -74,9 +85,9 @@ private:
     QPushButton* Command1;
     QLabel *Label14, *Label16;
     QListWidget* List1;
-    QLabel *Label4, *bezeichnung, *Label12, *bauart, *volumenname2, *v, *Label9, *Label8, *sicherheit,
-        *Label10;
-    QLabel *druckname2, *pmax, *druckeinheit2, *p_safety, *Label3, *Label5;
+    QLabel *Label4, *Label12, *volumenname2, *Label9, *Label8, *Label10;
+    QLabel *druckname2, *druckeinheit2, *p_safety, *Label5;
+    ui::ResultField *bezeichnung, *bauart, *v, *sicherheit, *pmax, *Label3;
     PlotWidget* m_plot;
 
     struct MenuText {

@@ -33,7 +33,7 @@ std::vector<SettableControl> settableControls(const CalculatorDescription& calcu
         } else if (const auto* list = std::get_if<ListBox>(&element)) {
             controls.push_back({list->name, QStringLiteral("list"), list->caption.in(language)});
         } else if (const auto* combo = std::get_if<ComboRow>(&element)) {
-            controls.push_back({combo->name, QStringLiteral("choice"), QString()});
+            controls.push_back({combo->name, QStringLiteral("choice"), combo->caption.in(language)});
         }
     });
     for (const ScrollColumn& bar : calculator.scrollBars)

@@ -2,9 +2,12 @@
 
 #include "calc/framework/copytext.h"
 #include "core/steps.h"
+#include "ui/keyboard.h"
 #include "ui/messages.h"
 #include "ui/plotwidget.h"
 #include "ui/printing.h"
+#include "ui/screenfit.h"
+#include "ui/widgets.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -16,14 +19,19 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -48,99 +56,43 @@ int characters(const QWidget* widget, int count) {
     return widget->fontMetrics().averageCharWidth() * count;
 }
 
-// A wrapped text keeps the height it needs at its narrowest: a window's minimum height does not
-// follow the height a wrapped text needs at the window's width.
-void wrapped(QLabel* l, int minimumWidth) {
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop); // any room to spare stays below the text
-    l->setMinimumWidth(minimumWidth);
-    l->setMinimumHeight(l->heightForWidth(minimumWidth));
+// A number stays on one line with the word after it ("50 mm") and with an abbreviation before it
+// ("ca. 50"): the blanks between them do not break.
+QString keptTogether(QString text) {
+    static const QRegularExpression afterNumber(QStringLiteral("(?<=\\d) (?=\\S)"));
+    static const QRegularExpression beforeNumber(QStringLiteral("(\\b\\w{1,4}\\.) (?=\\d)"));
+    text.replace(afterNumber, QStringLiteral("\u00a0"));
+    text.replace(beforeNumber, QStringLiteral("\\1\u00a0"));
+    return text;
 }
 
-// A result label that shows information texts: wide enough that each fits its lines, measured
-// by the label itself.
-void fitTexts(QLabel* l, const QStringList& texts, int lines) {
-    l->setWordWrap(lines > 1);
-    QStringList filled;
-    for (int i = 0; i < lines; ++i)
-        filled << QStringLiteral("X");
-    l->setText(filled.join(QLatin1Char('\n')));
-    const int height = l->sizeHint().height();
-    int width = l->minimumWidth();
-    const auto fits = [&](int w) {
-        for (const QString& text : texts) {
-            l->setText(text);
-            if ((lines > 1 ? l->heightForWidth(w) : l->sizeHint().height()) > height ||
-                (lines == 1 && l->sizeHint().width() > w))
-                return false;
-        }
-        return true;
-    };
-    while (!fits(width))
-        width += l->fontMetrics().averageCharWidth();
-    l->clear();
-    l->setMinimumWidth(width);
-    l->setMinimumHeight(height);
+// A wrapped text, at least `minimumWidth` wide.
+QLabel* wrapped(const QString& name, const QString& text, int characterCount, QWidget* parent) {
+    auto* l = new ui::WrappedLabel(keptTogether(text), parent);
+    if (!name.isEmpty()) l->setObjectName(name);
+    l->setNarrowestWidth(characters(l, characterCount));
+    return l;
 }
 
-// Straight lines drawn behind the widget's children, between points on named children.
-class SketchArea : public QWidget {
-public:
-    SketchArea(std::vector<Line> lines, QWidget* parent)
-        : QWidget(parent)
-        , m_lines(std::move(lines)) {}
+// The columns of every grid of elements: caption, field, unit, a button beside the unit, and a
+// last column that takes the room to spare, so that fields keep the width of their content.
+// Elements that span a row span all of them.
+constexpr int kFiller = 4;
+constexpr int kColumns = kFiller + 1;
 
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
-        for (const Line& line : m_lines) {
-            const auto from = point(line.from);
-            const auto to = point(line.to);
-            if (from && to) painter.drawLine(*from, *to);
-        }
-    }
+QGridLayout* elementGrid(QWidget* parent = nullptr) {
+    auto* grid = parent ? new QGridLayout(parent) : new QGridLayout;
+    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, kFiller);
+    grid->setColumnStretch(kFiller, 1);
+    return grid;
+}
 
-private:
-    std::optional<QPointF> point(const Anchor& anchor) const {
-        const QWidget* target = anchor.control.isEmpty() ? this : findChild<QWidget*>(anchor.control);
-        if (!target) return std::nullopt;
-        const QPointF origin = target == this ? QPointF() : QPointF(target->mapTo(this, QPoint(0, 0)));
-        const double unit = fontMetrics().height();
-        return origin + QPointF(anchor.x * target->width() + anchor.dx * unit,
-                                anchor.y * target->height() + anchor.dy * unit);
-    }
-
-    std::vector<Line> m_lines;
-};
-
-// A grid whose cells are lined: a line between neighbouring rows and columns and around all.
-class LinedGrid : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        auto* grid = static_cast<QGridLayout*>(layout());
-        QPainter painter(this);
-        painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
-        const QRect all = rect().adjusted(0, 0, -1, -1);
-        painter.drawRect(all);
-        for (int r = 1; r < grid->rowCount(); ++r) {
-            const int y = (grid->cellRect(r - 1, 0).bottom() + grid->cellRect(r, 0).top()) / 2;
-            painter.drawLine(all.left(), y, all.right(), y);
-        }
-        for (int c = 1; c < grid->columnCount(); ++c) {
-            const int x = (grid->cellRect(0, c - 1).right() + grid->cellRect(0, c).left()) / 2;
-            painter.drawLine(x, all.top(), x, all.bottom());
-        }
-    }
-};
-
-// A scroll bar's widget position for a program value: Qt's vertical bars grow downwards, so a
-// bar whose top value exceeds its bottom value runs negated.
-int toWidget(const ScrollColumn& bar, int value) {
-    return bar.top > bar.bottom ? -value : value;
+// Whether elements hold a list box, which grows with the window.
+bool growing(const std::vector<Element>& elements) {
+    bool grows = false;
+    forEachElement(
+        elements, [&](const Element& element) { grows = grows || std::holds_alternative<ListBox>(element); });
+    return grows;
 }
 
 QFont fixedPitchFont() {
@@ -192,6 +144,8 @@ CalcWindow::CalcWindow(const CalculatorDescription& calculator, Language languag
         ui::showMessage(this, message);
     });
     act([&] { openForm(m_calculator, m_form); });
+    fitScreen();
+    setUpKeyboard();
 }
 
 template <typename F> void CalcWindow::act(F&& handling) {
@@ -215,24 +169,46 @@ void CalcWindow::drawGraphs() {
 }
 
 void CalcWindow::build() {
-    auto* outer = new QVBoxLayout(this);
-    buildMenus(outer);
+    m_outer = new QVBoxLayout(this);
+    buildMenus(m_outer);
     buildButtons();
+    // Everything below the menu bar, which scrolls on a screen too small for it.
+    m_contents = new QWidget(this);
+    auto* column = new QVBoxLayout(m_contents);
+    column->setContentsMargins(0, 0, 0, 0);
     auto* body = new QHBoxLayout;
-    auto* grid = new QGridLayout;
-    grid->setColumnStretch(1, 1);
-    buildElements(m_calculator.elements, this, grid);
+    QGridLayout* grid = elementGrid();
+    buildElements(m_calculator.elements, m_contents, grid);
     body->addLayout(grid, 1);
     if (!m_calculator.scrollBars.empty()) body->addWidget(buildScrollBars());
-    outer->addLayout(body);
-    placeButtonBar(body, outer);
+    column->addLayout(body, 1);
+    placeButtonBar(body, column);
+    m_outer->addWidget(m_contents);
+}
+
+void CalcWindow::fitScreen() {
+    // On a screen smaller than the window needs (a small screen, a large scale), the contents
+    // scroll below the menu bar and the window takes the room the screen has.
+    ensurePolished(); // the style's sizes, as the window will be shown
+    m_outer->activate();
+    const QSize wanted = m_outer->totalSizeHint();
+    if (ui::fitsScreen(this, m_outer->totalMinimumSize())) {
+        resize(wanted.boundedTo(ui::screenRoom(this)));
+        return;
+    }
+    m_outer->removeWidget(m_contents);
+    QScrollArea* area = ui::scrolling(m_contents, this);
+    m_outer->addWidget(area);
+    m_outer->activate(); // the window's minimum size now the scroll area's
+    resize(
+        (wanted + QSize(area->verticalScrollBar()->sizeHint().width(), 0)).boundedTo(ui::screenRoom(this)));
 }
 
 void CalcWindow::buildMenus(QVBoxLayout* outer) {
     if (m_calculator.menus.empty()) return;
-    auto* bar = new QMenuBar(this);
+    m_menuBar = new QMenuBar(this);
     for (const Menu& described : m_calculator.menus) {
-        QMenu* menu = bar->addMenu(described.caption.in(m_language));
+        QMenu* menu = m_menuBar->addMenu(described.caption.in(m_language));
         menu->setObjectName(described.name);
         for (const Button& entry : described.entries) {
             if (entry.name.isEmpty()) {
@@ -244,8 +220,9 @@ void CalcWindow::buildMenus(QVBoxLayout* outer) {
             const QString name = entry.name;
             connect(action, &QAction::triggered, this, [this, name] { press(name); });
         }
+        ui::setAccessKeys(menu->actions()); // entries without an access key of their own get one
     }
-    outer->setMenuBar(bar);
+    outer->setMenuBar(m_menuBar);
 }
 
 void CalcWindow::buildButtons() {
@@ -257,7 +234,10 @@ void CalcWindow::buildButtons() {
     for (const Button& b : m_calculator.buttons) {
         auto* button = new QPushButton(b.caption.in(m_language), this);
         button->setObjectName(b.name);
-        button->setAutoDefault(false);
+        // Enter on a focused button presses it; Calculate is the window's default button, which
+        // Enter presses anywhere else.
+        button->setAutoDefault(true);
+        button->setDefault(b.role == Button::Role::Calculate);
         const QString name = b.name;
         connect(button, &QPushButton::clicked, this, [this, name] { press(name); });
         m_buttons.insert(name, button);
@@ -293,20 +273,19 @@ void CalcWindow::buildElements(const std::vector<Element>& elements, QWidget* pa
 }
 
 void CalcWindow::buildElement(const Element& element, QWidget* parent, QGridLayout* grid, int& row) {
-    const auto spanning = [&](QWidget* widget) {
-        grid->addWidget(widget, row, 0, 1, 4);
+    const auto spanning = [&](QWidget* widget, Qt::Alignment alignment = {}) {
+        grid->addWidget(widget, row, 0, 1, kColumns, alignment);
+        if (growing({element})) grid->setRowStretch(row, 1);
         ++row;
     };
     if (const auto* paragraph = std::get_if<Paragraph>(&element)) {
-        QLabel* l = label(paragraph->name, paragraph->text.in(m_language), parent);
-        wrapped(l, characters(l, 60));
-        spanning(l);
+        spanning(wrapped(paragraph->name, paragraph->text.in(m_language), 60, parent));
     } else if (const auto* head = std::get_if<Heading>(&element)) {
         spanning(heading(head->name, head->text.in(m_language), parent));
     } else if (const auto* r = std::get_if<Row>(&element)) {
         buildRow(*r, parent, grid, row);
     } else if (const auto* table = std::get_if<Table>(&element)) {
-        spanning(buildTable(*table, parent));
+        spanning(buildTable(*table, parent), Qt::AlignLeft); // its columns as wide as their content
     } else if (const auto* columns = std::get_if<Columns>(&element)) {
         spanning(buildColumns(*columns, parent));
     } else if (const auto* frame = std::get_if<Frame>(&element)) {
@@ -320,74 +299,91 @@ void CalcWindow::buildElement(const Element& element, QWidget* parent, QGridLayo
     } else if (const auto* placed = std::get_if<InlineButton>(&element)) {
         QPushButton* button = m_buttons.value(placed->name);
         button->setParent(parent);
-        grid->addWidget(button, row++, 0, 1, 4, Qt::AlignLeft | Qt::AlignTop);
+        grid->addWidget(button, row++, 0, 1, kColumns, Qt::AlignLeft | Qt::AlignTop);
     } else if (const auto* sketch = std::get_if<Sketch>(&element)) {
         spanning(buildSketch(*sketch, parent));
     } else if (const auto* graph = std::get_if<Graph>(&element)) {
         spanning(buildGraph(*graph, parent));
+    } else if (std::holds_alternative<Gap>(element)) {
+        grid->setRowMinimumHeight(row++, parent->fontMetrics().height());
     } else if (std::holds_alternative<ButtonBarPlace>(element)) {
         m_buttonBarPlace = new QHBoxLayout;
-        grid->addLayout(m_buttonBarPlace, row++, 0, 1, 4);
+        grid->addLayout(m_buttonBarPlace, row++, 0, 1, kColumns);
     }
     // Hidden values have no widget.
 }
 
-QWidget* CalcWindow::buildField(Row::Kind kind, const QString& name, QWidget* parent) {
+QWidget* CalcWindow::buildField(Row::Kind kind, const QString& name, int width, QWidget* parent) {
     QWidget* widget = nullptr;
     if (kind == Row::Kind::Input || kind == Row::Kind::Locked) {
         auto* edit = new QLineEdit(parent);
-        edit->setObjectName(name);
         // A box beside a long caption keeps room for a number.
-        edit->setMinimumWidth(characters(edit, 10));
+        edit->setMinimumWidth(characters(edit, width > 0 ? width : 10));
         if (kind == Row::Kind::Locked) {
+            // Read like a result: reached by Tab, never typed into.
             edit->setReadOnly(true);
-            edit->setFocusPolicy(Qt::NoFocus);
             QPalette colours = edit->palette();
             colours.setColor(QPalette::Base, colours.color(QPalette::Button));
             colours.setColor(QPalette::Text, colours.color(QPalette::ButtonText));
             edit->setPalette(colours);
+            m_results.append(edit);
         } else {
             // Texts the form wrote are equal to its own; every other change, typed or set, goes into it.
             connect(edit, &QLineEdit::textChanged, this, [this, name](const QString& text) {
                 if (m_form.text(name) != text) act([&] { m_form.setText(name, text); });
             });
-            connect(edit, &QLineEdit::returnPressed, this, [this] {
-                for (const Button& b : m_calculator.buttons)
-                    if (b.role == Button::Role::Calculate) return press(b.name);
-            });
+            m_inputs.append(edit);
         }
         widget = edit;
     } else {
-        QLabel* result = label(name, QString(), parent);
-        if (kind == Row::Kind::Result) result->setFrameStyle(QFrame::Box | QFrame::Plain);
-        result->setMinimumWidth(characters(result, 17));
-        result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        auto* result = new ui::ResultField(kind == Row::Kind::Result, parent);
+        result->setMinimumWidth(characters(result, width > 0 ? width : 17));
+        m_results.append(result);
         widget = result;
     }
+    widget->setObjectName(name);
     m_controls.insert(name, widget);
     return widget;
 }
 
 void CalcWindow::buildRow(const Row& r, QWidget* parent, QGridLayout* grid, int& row) {
-    QLabel* caption = label(r.captionName, r.caption.in(m_language), parent);
+    const QString captionText = r.caption.in(m_language);
+    QLabel* caption = r.captionAbove ? wrapped(r.captionName, captionText, 40, parent)
+                                     : label(r.captionName, captionText, parent);
     if (r.captionAbove) {
-        wrapped(caption, characters(caption, 40));
-        grid->addWidget(caption, row++, 0, 1, 4);
+        grid->addWidget(caption, row++, 0, 1, kColumns);
     } else {
         grid->addWidget(caption, row, 0);
     }
     const int at = row++;
-    QWidget* field = buildField(r.kind, r.field, parent);
-    field->setAccessibleName(caption->text());
-    if (r.kind == Row::Kind::Input) caption->setBuddy(field);
-    if (auto* result = qobject_cast<QLabel*>(field); result && (r.lines > 1 || !r.texts.empty())) {
-        QStringList texts;
-        for (const Bilingual& text : r.texts)
-            texts.append(text.in(m_language));
-        fitTexts(result, texts, r.lines);
-        m_possibleTexts.insert(r.field, texts);
+    QStringList texts;
+    for (const Bilingual& text : r.texts)
+        texts.append(text.in(m_language));
+    QWidget* field = nullptr;
+    if (r.lines > 1) {
+        // An information text of several lines.
+        auto* result = new ui::ResultText(r.lines, parent);
+        result->setObjectName(r.field);
+        result->setMinimumWidth(result->widthFor(texts, characters(result, r.width > 0 ? r.width : 17)));
+        m_controls.insert(r.field, result);
+        m_results.append(result);
+        field = result;
+    } else {
+        field = buildField(r.kind, r.field, r.width, parent);
+        if (auto* result = qobject_cast<ui::ResultField*>(field))
+            for (const QString& text : std::as_const(texts))
+                result->setMinimumWidth(std::max(result->minimumWidth(), result->widthFor(text)));
     }
+    if (!texts.isEmpty()) m_possibleTexts.insert(r.field, texts);
+    caption->setBuddy(field);
+    if (r.kind == Row::Kind::Input) m_captions.append(caption);
+    const QString unit = r.unit.in(m_language);
+    describe(field, captionText, unit);
     if (r.prefixName.isEmpty()) {
+        grid->addWidget(field, at, 1);
+    } else if (r.captionAbove) {
+        // The prefix stands where the caption would, so fields with and without one align.
+        grid->addWidget(label(r.prefixName, r.prefix.in(m_language), parent), at, 0, Qt::AlignRight);
         grid->addWidget(field, at, 1);
     } else {
         auto* cell = new QHBoxLayout;
@@ -397,7 +393,7 @@ void CalcWindow::buildRow(const Row& r, QWidget* parent, QGridLayout* grid, int&
     }
     const QString unitName =
         m_language == Language::English && !r.unitNameEnglish.isEmpty() ? r.unitNameEnglish : r.unitName;
-    if (!unitName.isEmpty()) grid->addWidget(label(unitName, r.unit.in(m_language), parent), at, 2);
+    if (!unitName.isEmpty()) grid->addWidget(label(unitName, unit, parent), at, 2);
     if (!r.button.isEmpty()) {
         QPushButton* button = m_buttons.value(r.button);
         button->setParent(parent);
@@ -405,26 +401,49 @@ void CalcWindow::buildRow(const Row& r, QWidget* parent, QGridLayout* grid, int&
     }
 }
 
+void CalcWindow::describe(QWidget* field, const QString& caption, const QString& unit) {
+    // Screen readers say a field's caption, then its text, then its unit.
+    field->setAccessibleName(caption.trimmed());
+    field->setAccessibleDescription(unit);
+}
+
 QWidget* CalcWindow::buildTable(const Table& table, QWidget* parent) {
-    QWidget* area = table.lined ? new LinedGrid(parent) : new QWidget(parent);
+    QWidget* area = table.lined ? new ui::LinedGrid(parent) : new QWidget(parent);
     if (!table.name.isEmpty()) area->setObjectName(table.name);
     auto* grid = new QGridLayout(area);
     if (table.lined) grid->setSpacing(characters(area, 2));
+    QSet<int> fieldColumns;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        QLabel* caption = nullptr; // the row's first label
         for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
             const Cell& cell = table.rows[r][c];
             QWidget* widget = nullptr;
             if (const std::optional<Row::Kind> field = cell.field()) {
-                widget = buildField(*field, cell.name, area);
-                widget->setAccessibleName(table.fieldCaption(r, c, m_language));
+                widget = buildField(*field, cell.name, cell.width, area);
+                describe(widget, table.fieldCaption(r, c, m_language), table.fieldUnit(r, m_language));
+                if (caption && !caption->buddy()) {
+                    caption->setBuddy(widget);
+                    if (field == Row::Kind::Input) m_captions.append(caption);
+                }
+                fieldColumns.insert(static_cast<int>(c));
             } else if (cell.kind == Cell::Kind::Label) {
-                widget = label(cell.name, cell.text.in(m_language), area);
+                auto* l = label(cell.name, cell.text.in(m_language), area);
+                if (!caption) caption = l;
+                widget = l;
             } else {
                 continue;
             }
             grid->addWidget(widget, static_cast<int>(r), static_cast<int>(c));
         }
     }
+    // Columns of fields share one width, so that a table's states or solutions stand aligned.
+    int widest = 0;
+    for (int c : std::as_const(fieldColumns))
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (QLayoutItem* item = grid->itemAtPosition(r, c))
+                widest = std::max(widest, item->sizeHint().width());
+    for (int c : std::as_const(fieldColumns))
+        grid->setColumnMinimumWidth(c, widest);
     return area;
 }
 
@@ -435,11 +454,15 @@ QWidget* CalcWindow::buildColumns(const Columns& columns, QWidget* parent) {
     for (const Section& section : columns.sections) {
         auto* column = new QWidget(area);
         if (!section.name.isEmpty()) column->setObjectName(section.name);
-        auto* grid = new QGridLayout(column);
+        QGridLayout* grid = elementGrid(column);
         grid->setContentsMargins(0, 0, 0, 0);
-        grid->setColumnStretch(1, 1);
         buildElements(section.elements, column, grid);
-        grid->setRowStretch(grid->rowCount(), 1);
+        // Any room to spare stays below the elements; a frame alone in its section takes it, so
+        // that frames side by side stand equally high.
+        const bool frameAlone =
+            section.elements.size() == 1 && (std::holds_alternative<Frame>(section.elements.front()) ||
+                                             std::holds_alternative<Options>(section.elements.front()));
+        if (!frameAlone && !growing(section.elements)) grid->setRowStretch(grid->rowCount(), 1);
         line->addWidget(column, 1);
     }
     return area;
@@ -448,9 +471,7 @@ QWidget* CalcWindow::buildColumns(const Columns& columns, QWidget* parent) {
 QWidget* CalcWindow::buildFrame(const Frame& frame, QWidget* parent) {
     auto* box = new QGroupBox(frame.caption.in(m_language), parent);
     box->setObjectName(frame.name);
-    auto* grid = new QGridLayout(box);
-    grid->setColumnStretch(1, 1);
-    buildElements(frame.elements, box, grid);
+    buildElements(frame.elements, box, elementGrid(box));
     return box;
 }
 
@@ -467,47 +488,71 @@ QWidget* CalcWindow::buildOptions(const Options& options, QWidget* parent) {
         auto* button = new QRadioButton(option.labelName.isEmpty() ? text : QString(), area);
         button->setObjectName(option.name);
         if (!option.labelName.isEmpty()) button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        button->setAccessibleName(text);
+        button->setAccessibleName(text.trimmed());
         group->addButton(button);
         const int row = options.sideBySide ? 0 : at;
         const int column = options.sideBySide ? 2 * at : 0;
         grid->addWidget(button, row, column);
-        if (!option.labelName.isEmpty()) {
+        if (option.labelName.isEmpty()) {
+            m_captions.append(button);
+        } else {
             QLabel* beside = label(option.labelName, text, area);
             beside->setBuddy(button);
             grid->addWidget(beside, row, column + 1);
+            m_captions.append(beside);
         }
         const QString name = option.name;
         connect(button, &QRadioButton::clicked, this, [this, name] { act([&] { m_form.select(name); }); });
         m_controls.insert(name, button);
+        m_inputs.append(button);
         ++at;
     }
     grid->setColumnStretch(grid->columnCount(), 1);
+    grid->setRowStretch(grid->rowCount(), 1); // the options stay at the top of a frame taller than they
     return area;
 }
 
 QWidget* CalcWindow::buildList(const ListBox& list, QWidget* parent) {
-    auto* box = new QListWidget(parent);
+    auto* area = new QWidget(parent);
+    auto* column = new QVBoxLayout(area);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* box = new QListWidget(area);
     box->setObjectName(list.name);
     box->setAccessibleName(list.caption.in(m_language));
     if (list.fixedPitch) box->setFont(fixedPitchFont());
-    ui::setHeadLines(box, list.headLines);
+    if (list.headLines > 0) {
+        // The column heads stand above the entries, in line with their text, and stay while the
+        // entries scroll.
+        QLabel* heads = label(list.name + QStringLiteral("Heads"), QString(), area);
+        heads->setTextFormat(Qt::PlainText); // its blanks stand as they are
+        heads->setFont(box->font());
+        const int indent =
+            box->frameWidth() + box->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, box) + 1;
+        heads->setContentsMargins(indent, 0, 0, 0);
+        column->addWidget(heads);
+        m_listHeads.insert(list.name, {heads, list.headLines});
+    }
+    column->addWidget(box, 1);
     if (list.characters > 0)
         box->setMinimumWidth(
             box->fontMetrics().horizontalAdvance(QString(list.characters, QLatin1Char('0'))) +
             box->verticalScrollBar()->sizeHint().width() + 2 * box->frameWidth() + 8);
     box->setMinimumHeight(box->fontMetrics().lineSpacing() * list.lines + 2 * box->frameWidth() + 4);
     const QString name = list.name;
-    connect(box, &QListWidget::currentRowChanged, this, [this, name](int row) {
-        if (row >= 0 && m_form.value(name) != row) act([&] { m_form.setValue(name, row); });
+    const int heads = list.headLines;
+    connect(box, &QListWidget::currentRowChanged, this, [this, name, heads](int row) {
+        if (row >= 0 && m_form.value(name) != row + heads) act([&] { m_form.setValue(name, row + heads); });
     });
     m_controls.insert(name, box);
-    return box;
+    m_inputs.append(box);
+    return area;
 }
 
 QWidget* CalcWindow::buildCombo(const ComboRow& combo, QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setObjectName(combo.name);
+    box->setAccessibleName(combo.caption.in(m_language));
     for (const Bilingual& entry : combo.entries)
         box->addItem(entry.in(m_language));
     box->setCurrentIndex(-1);
@@ -521,15 +566,14 @@ QWidget* CalcWindow::buildCombo(const ComboRow& combo, QWidget* parent) {
         });
     });
     m_controls.insert(name, box);
+    m_inputs.append(box);
     return box;
 }
 
 QWidget* CalcWindow::buildSketch(const Sketch& sketch, QWidget* parent) {
-    auto* area = new SketchArea(sketch.lines, parent);
+    auto* area = new ui::SketchArea(sketch.lines, parent);
     if (!sketch.name.isEmpty()) area->setObjectName(sketch.name);
-    auto* grid = new QGridLayout(area);
-    grid->setColumnStretch(1, 1);
-    buildElements(sketch.elements, area, grid);
+    buildElements(sketch.elements, area, elementGrid(area));
     return area;
 }
 
@@ -542,25 +586,26 @@ QWidget* CalcWindow::buildGraph(const Graph& graph, QWidget* parent) {
 }
 
 QWidget* CalcWindow::buildScrollBars() {
-    auto* box = new QFrame(this);
-    box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    auto* box = new ui::LinedColumns(m_contents);
     auto* columns = new QHBoxLayout(box);
+    columns->setSpacing(characters(box, 2)); // room for the line between columns
     for (const ScrollColumn& bar : m_calculator.scrollBars) {
-        if (columns->count() > 0) {
-            auto* divider = new QFrame(box);
-            divider->setFrameStyle(QFrame::VLine | QFrame::Plain);
-            columns->addWidget(divider);
-        }
         auto* column = new QGridLayout;
         const QString headingText = bar.heading.in(m_language);
-        column->addWidget(label(bar.headingName, headingText, box), 0, 0, 1, 2, Qt::AlignHCenter);
+        QLabel* heading = label(bar.headingName, headingText, box);
+        column->addWidget(heading, 0, 0, 1, 2, Qt::AlignHCenter);
         column->addWidget(label(bar.topLabelName, QString::number(bar.top), box), 1, 0, Qt::AlignHCenter);
         auto* scroll = new QScrollBar(Qt::Vertical, box);
         scroll->setObjectName(bar.name);
-        scroll->setAccessibleName(headingText);
+        describe(scroll, headingText, bar.unit.in(m_language));
         scroll->setFocusPolicy(Qt::StrongFocus); // reached by Tab, moved by the arrow keys
-        scroll->setRange(std::min(toWidget(bar, bar.top), toWidget(bar, bar.bottom)),
-                         std::max(toWidget(bar, bar.top), toWidget(bar, bar.bottom)));
+        // The bar holds the program's value, so screen readers say it: a bar whose top value
+        // exceeds its bottom value has its minimum at the bottom, and Up raises its value.
+        scroll->setRange(std::min(bar.top, bar.bottom), std::max(bar.top, bar.bottom));
+        if (bar.top > bar.bottom) {
+            scroll->setInvertedAppearance(true);
+            scroll->setInvertedControls(false);
+        }
         scroll->setSingleStep(bar.smallStep);
         scroll->setPageStep(bar.largeStep);
         scroll->setMinimumHeight(200);
@@ -568,31 +613,71 @@ QWidget* CalcWindow::buildScrollBars() {
         column->addWidget(label(bar.unitName, bar.unit.in(m_language), box), 2, 1);
         column->addWidget(label(bar.bottomLabelName, QString::number(bar.bottom), box), 3, 0,
                           Qt::AlignHCenter);
-        const ScrollColumn described = bar;
-        connect(scroll, &QScrollBar::valueChanged, this, [this, described](int position) {
-            act([&] { m_form.setValue(described.name, toWidget(described, position)); });
-        });
+        heading->setBuddy(scroll);
+        m_captions.append(heading);
+        const QString name = bar.name;
+        connect(scroll, &QScrollBar::valueChanged, this,
+                [this, name](int position) { act([&] { m_form.setValue(name, position); }); });
         m_controls.insert(bar.name, scroll);
+        m_inputs.append(scroll);
         columns->addLayout(column);
     }
     return box;
 }
 
+void CalcWindow::setUpKeyboard() {
+    // Access keys: the buttons' first, then the captions of the inputs, apart from the menu bar's.
+    QList<QWidget*> keyed;
+    for (const Button& b : m_calculator.buttons)
+        keyed.append(m_buttons.value(b.name));
+    keyed.append(m_captions);
+    ui::setAccessKeys(keyed, m_menuBar);
+
+    // Tab goes through the inputs, Calculate, the results and the other buttons.
+    QList<QWidget*> order = m_inputs;
+    QPushButton* calculate = nullptr;
+    for (const Button& b : m_calculator.buttons)
+        if (b.role == Button::Role::Calculate && !calculate) calculate = m_buttons.value(b.name);
+    if (calculate) order.append(calculate);
+    order.append(m_results);
+    for (const Button& b : m_calculator.buttons)
+        if (m_buttons.value(b.name) != calculate) order.append(m_buttons.value(b.name));
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    // The window opens with the focus in its first input.
+    if (!order.isEmpty()) order.first()->setFocus();
+
+    // Escape closes the window, as it closes a dialog; F10 opens the menu bar.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+    if (m_menuBar) ui::openMenuBarOnF10(this, m_menuBar);
+}
+
+void CalcWindow::keyPressEvent(QKeyEvent* event) {
+    // Enter that no control has taken, in a field or on an option, presses Calculate.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        for (const Button& b : m_calculator.buttons)
+            if (b.role == Button::Role::Calculate) return press(b.name);
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void CalcWindow::showControl(const QString& name) {
     QWidget* widget = m_controls.value(name);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        if (edit->text() != m_form.text(name)) edit->setText(m_form.text(name));
-    } else if (auto* result = qobject_cast<QLabel*>(widget)) {
-        result->setText(m_form.text(name));
+        if (edit->text() != m_form.text(name)) {
+            edit->setText(m_form.text(name));
+            if (edit->isReadOnly()) edit->setCursorPosition(0); // a long result shows its beginning
+        }
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
+        if (text->toPlainText() != m_form.text(name)) text->setPlainText(m_form.text(name));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         const QSignalBlocker blocker(combo);
         combo->setCurrentIndex(m_form.value(name));
     } else if (auto* scroll = qobject_cast<QScrollBar*>(widget)) {
-        for (const ScrollColumn& bar : m_calculator.scrollBars)
-            if (bar.name == name) {
-                const QSignalBlocker blocker(scroll);
-                scroll->setValue(toWidget(bar, m_form.value(name)));
-            }
+        const QSignalBlocker blocker(scroll);
+        scroll->setValue(m_form.value(name));
     } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
         if (m_form.selected(name)) {
             option->setChecked(true);
@@ -603,20 +688,35 @@ void CalcWindow::showControl(const QString& name) {
             group->setExclusive(true);
         }
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
-        const QSignalBlocker blocker(list);
-        const QStringList& items = m_form.items(name);
-        bool same = list->count() == items.size();
-        for (int i = 0; same && i < items.size(); ++i)
-            same = list->item(i)->text() == items[i];
-        if (!same) {
-            list->clear();
-            list->addItems(items);
-            // Wide enough for its widest entry.
-            list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width() +
-                                  2 * list->frameWidth());
-        }
-        list->setCurrentRow(m_form.value(name));
+        showList(name, list);
     }
+}
+
+void CalcWindow::showList(const QString& name, QListWidget* list) {
+    const QSignalBlocker blocker(list);
+    const QStringList& items = m_form.items(name);
+    const ListHeads head = m_listHeads.value(name);
+    const qsizetype heads = std::min<qsizetype>(head.lines, items.size());
+    const QStringList entries = items.mid(heads);
+    bool same = list->count() == entries.size();
+    for (int i = 0; same && i < entries.size(); ++i)
+        same = list->item(i)->text() == entries[i];
+    if (!same) {
+        list->clear();
+        list->addItems(entries);
+        // Wide enough for its widest entry.
+        list->setMinimumWidth(std::max(
+            list->minimumWidth(), list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width() +
+                                      2 * list->frameWidth()));
+    }
+    if (head.label) {
+        // Screen readers say the heads with the list.
+        const QString shown = items.mid(0, heads).join(QLatin1Char('\n'));
+        head.label->setText(shown);
+        list->setAccessibleDescription(shown.simplified());
+        ui::setHeads(list, items.mid(0, heads));
+    }
+    list->setCurrentRow(m_form.value(name) - static_cast<int>(heads));
 }
 
 const Button* CalcWindow::described(const QString& name) const {
@@ -643,11 +743,12 @@ void CalcWindow::press(const QString& name) {
         close();
         break;
     case Button::Role::Reopen: {
-        // The fresh window stands where this one stood, unless it has a place of its own.
-        const QPoint at = pos();
+        // The fresh window stands where this one stood, unless it has a place of its own: its
+        // client area where this one's was, whatever frame the window system adds.
+        const QPoint at = geometry().topLeft();
         close();
         CalcWindow* fresh = m_reopen();
-        if (!m_calculator.position) fresh->move(at);
+        if (!m_calculator.position) fresh->setGeometry(QRect(at, fresh->size()));
         break;
     }
     case Button::Role::Custom:
@@ -656,13 +757,29 @@ void CalcWindow::press(const QString& name) {
     }
 }
 
-QStringList CalcWindow::possibleTexts(const QString& label) const {
-    return m_possibleTexts.value(label);
+QStringList CalcWindow::possibleTexts(const QString& field) const {
+    return m_possibleTexts.value(field);
 }
 
 void CalcWindow::print() {
     flush();
     ui::printWindow(this, m_language);
+}
+
+void CalcWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Wrapped texts know their height once they have their width: the window takes the height its
+    // texts need, with no room to spare below a text that is wider than at its narrowest.
+    if (std::exchange(m_sized, true) || qobject_cast<QScrollArea*>(m_outer->itemAt(0)->widget())) return;
+    m_outer->activate();
+    for (ui::WrappedLabel* text : findChildren<ui::WrappedLabel*>())
+        text->fitHeight();
+    // The layouts take the heights, from the innermost outwards.
+    const QList<QWidget*> inner = findChildren<QWidget*>();
+    for (auto widget = inner.rbegin(); widget != inner.rend(); ++widget)
+        if ((*widget)->layout()) (*widget)->layout()->activate();
+    m_outer->activate();
+    resize(sizeHint().boundedTo(ui::screenRoom(this)));
 }
 
 void CalcWindow::closeEvent(QCloseEvent* event) {

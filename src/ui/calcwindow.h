@@ -9,7 +9,11 @@
 #include <functional>
 
 class QGridLayout;
+class QLabel;
+class QListWidget;
+class QMenuBar;
 class QPushButton;
+class QVBoxLayout;
 
 // A calculator window built from its description in one language. Its widgets carry the
 // controls' names as object names and are bound to the window's Form: what the user types,
@@ -17,6 +21,11 @@ class QPushButton;
 // widgets. While the window handles an event, the widgets follow the form once the handling has
 // ended (or before a message box or a print), so a computation that writes a label a thousand
 // times draws it once.
+//
+// It behaves as a dialog: it opens with the focus in its first input; Tab goes through the inputs,
+// Calculate, the results (read-only fields) and the other buttons; Enter presses a focused button
+// and Calculate anywhere else; Escape closes it; buttons and input captions have access keys and
+// F10 opens its menu bar. On a screen too small for it, its contents scroll.
 class CalcWindow : public QWidget {
     Q_OBJECT
 public:
@@ -32,19 +41,22 @@ public:
     // A button or menu entry, as its click runs it.
     void press(const QString& name);
 
-    // The texts a label of the window can show: its caption, or the information texts of a
-    // result label.
-    QStringList possibleTexts(const QString& label) const;
+    // The information texts a result field can show besides numbers.
+    QStringList possibleTexts(const QString& field) const;
 
 signals:
     void closed();
 
 protected:
+    void showEvent(class QShowEvent* event) override;
     void closeEvent(class QCloseEvent* event) override;
+    void keyPressEvent(class QKeyEvent* event) override;
 
 private:
     void build();
-    void buildMenus(class QVBoxLayout* outer);
+    void fitScreen();
+    void setUpKeyboard();
+    void buildMenus(QVBoxLayout* outer);
     void buildButtons();
     void buildElements(const std::vector<Element>& elements, QWidget* parent, QGridLayout* grid);
     void buildElement(const Element& element, QWidget* parent, QGridLayout* grid, int& row);
@@ -58,13 +70,16 @@ private:
     QWidget* buildSketch(const Sketch& sketch, QWidget* parent);
     QWidget* buildGraph(const Graph& graph, QWidget* parent);
     QWidget* buildScrollBars();
-    QWidget* buildField(Row::Kind kind, const QString& name, QWidget* parent);
-    void placeButtonBar(class QHBoxLayout* body, class QVBoxLayout* outer);
+    QWidget* buildField(Row::Kind kind, const QString& name, int width, QWidget* parent);
+    // A field's name and description for screen readers: its caption and its unit.
+    static void describe(QWidget* field, const QString& caption, const QString& unit);
+    void placeButtonBar(class QHBoxLayout* body, QVBoxLayout* outer);
 
     // Runs an event's handling: a fault that a computation lets through does not end the
     // program, and the widgets show the form's state afterwards.
     template <typename F> void act(F&& handling);
     void showControl(const QString& name);
+    void showList(const QString& name, QListWidget* list);
     void flush();
     void drawGraphs();
     void print();
@@ -74,12 +89,26 @@ private:
     Language m_language;
     Form m_form;
     std::function<CalcWindow*()> m_reopen;
+    QVBoxLayout* m_outer = nullptr;
+    QWidget* m_contents = nullptr; // below the menu bar
+    QMenuBar* m_menuBar = nullptr;
     QHash<QString, QWidget*> m_controls;
     QHash<QString, QPushButton*> m_buttons;
+    // In the order Tab takes: inputs (fields, options, lists, scroll bars) and results (result
+    // fields, locked boxes); the captions that get access keys.
+    QList<QWidget*> m_inputs;
+    QList<QWidget*> m_results;
+    QList<QWidget*> m_captions;
+    struct ListHeads {
+        QLabel* label = nullptr; // above the list
+        int lines = 0;
+    };
+    QHash<QString, ListHeads> m_listHeads;
     QSet<QString> m_inlineButtons;
     class QHBoxLayout* m_buttonBarPlace = nullptr; // the bar's place among the elements, if it has one
     QHash<QString, QStringList> m_possibleTexts;
     std::vector<std::pair<const Graph*, class PlotWidget*>> m_graphs;
     int m_acting = 0;
+    bool m_sized = false; // once shown
     QSet<QString> m_dirty;
 };

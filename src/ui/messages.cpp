@@ -1,5 +1,8 @@
 #include "ui/messages.h"
 
+#include "ui/screenfit.h"
+
+#include <QLabel>
 #include <QMessageBox>
 
 namespace ui {
@@ -11,32 +14,42 @@ MessageHandler& handler() {
     return installed;
 }
 
-void showBox(QWidget* parent, const Message& message) {
-    QMessageBox box(parent);
-    box.setWindowTitle(message.title);
-    box.setText(message.text);
-    box.setStandardButtons(QMessageBox::Ok);
+} // namespace
+
+std::unique_ptr<QMessageBox> messageBox(QWidget* parent, const Message& message) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(message.title);
+    box->setTextFormat(Qt::PlainText); // "<Rechnen>" in a text is no tag
+    box->setText(message.text);
+    // A box wider than half the screen has its text wrapped anew at that width, which would break
+    // the lines the message breaks itself: its text is as wide as its longest line, where the
+    // screen has room for it.
+    if (auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        int longest = 0;
+        for (const QString& line : message.text.split(QLatin1Char('\n')))
+            longest = std::max(longest, text->fontMetrics().horizontalAdvance(line));
+        text->setMinimumWidth(std::min(longest, screenRoom(box.get()).width() * 3 / 4));
+    }
+    box->setStandardButtons(QMessageBox::Ok);
     switch (message.icon) {
     case Message::Icon::Information:
-        box.setIcon(QMessageBox::Information);
+        box->setIcon(QMessageBox::Information);
         break;
     case Message::Icon::Exclamation:
-        box.setIcon(QMessageBox::Warning);
+        box->setIcon(QMessageBox::Warning);
         break;
     case Message::Icon::None:
-        box.setIcon(QMessageBox::NoIcon);
+        box->setIcon(QMessageBox::NoIcon);
         break;
     }
-    box.exec();
+    return box;
 }
-
-} // namespace
 
 void showMessage(QWidget* parent, const Message& message) {
     if (handler())
         handler()(parent, message);
     else
-        showBox(parent, message);
+        messageBox(parent, message)->exec();
 }
 
 MessageHandler setMessageHandler(MessageHandler replacement) {

@@ -27,7 +27,7 @@ namespace ui {
 
 namespace {
 
-constexpr char kHeadLines[] = "headLines";
+constexpr char kHeads[] = "printedHeads";
 // The page's margins in mm: room on the left to punch and file the page.
 const QMarginsF kMargins(20, 12, 12, 12);
 constexpr double kHeaderPoints = 9;
@@ -127,7 +127,7 @@ struct PrintedList {
     double row;    // the height of an entry, in the same
     double indent; // from the box's edge to the text
     int shown;     // entries in the box
-    int heads;     // leading entries that are column heads
+    QStringList heads; // column heads, standing above the list
     QString caption;
 };
 
@@ -144,7 +144,7 @@ std::vector<PrintedList> printedLists(QWidget* root) {
         lists.push_back(
             {list, box, row,
              static_cast<double>(list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1),
-             std::clamp(fits, 0, list->count()), std::clamp(list->property(kHeadLines).toInt(), 0, fits),
+             std::clamp(fits, 0, list->count()), list->property(kHeads).toStringList(),
              list->accessibleName()});
     });
     return lists;
@@ -176,8 +176,8 @@ QString continued(const QString& caption, Language language) {
 
 } // namespace
 
-void setHeadLines(QListWidget* list, int lines) {
-    list->setProperty(kHeadLines, lines);
+void setHeads(QListWidget* list, const QStringList& heads) {
+    list->setProperty(kHeads, heads);
 }
 
 std::pair<QString, QString> printHeader(QWidget* window, Language language, const QDateTime& when) {
@@ -212,7 +212,7 @@ std::optional<Pages> planPages(const std::vector<PrintedList>& lists, double sca
     for (const PrintedList& list : lists) {
         const int count = list.list->count();
         const double row = list.row * scale;
-        const int above = (list.caption.isEmpty() ? 0 : 1) + list.heads; // caption and heads of each run
+        const int above = (list.caption.isEmpty() ? 0 : 1) + static_cast<int>(list.heads.size()); // caption and heads of each run
         top += row;
         for (int from = list.shown; from < count;) {
             const int room = static_cast<int>(std::floor((pageHeight - top) / row)) - above;
@@ -347,8 +347,10 @@ bool printOn(QWidget* window, Language language, QPrinter& device) {
                 drawRow(list, continued(list.caption, language), x, at);
                 at += row;
             }
-            for (int i = 0; i < list.heads; ++i, at += row)
-                drawRow(list, list.list->item(i)->text(), x, at);
+            for (const QString& head : list.heads) {
+                drawRow(list, head, x, at);
+                at += row;
+            }
             for (int i = run.from; i < run.to; ++i, at += row)
                 drawRow(list, list.list->item(i)->text(), x, at);
         }

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -32,9 +33,9 @@ void printWindow(QWidget* window, Language language);
 
 PrintHandler setPrintHandler(PrintHandler handler);
 
-// Marks the first `lines` entries of a list as its column heads, printed again above each part of
-// the list that goes on below the window or on a further page.
-void setHeadLines(QListWidget* list, int lines);
+// The column heads standing above a list, printed again above each part of the list that goes on
+// below the window or on a further page.
+void setHeads(QListWidget* list, const QStringList& heads);
 
 // The parts of the real print, for the program and its tests:
 // prints the window on the default printer; false when there is none;

@@ -103,18 +103,19 @@ const CalculatorDescription& environmentalCorrection() {
         d.id = "calc31";
         d.title = {"Umgebungskorrektur", "Environmental Correction"};
         d.elements = {
-            Paragraph{"Label1",
-                  {"Berechnung der Umgebungskorrektur nach DIN 45 635 Teil 13. Durch die Umgebungskorrektur "
-                   "wird der Einfluss unerwünschter Schallreflexionen von Decke, Boden und Wänden des Raumes "
-                   "und/oder von Gegenständen in der Nähe der untersuchten Maschine berücksichtigt.",
-                   "Calculation of the environmental noise level correction according to DIN 45 635 part 13. "
-                   "This is done to determine the impact of unwanted reflections from ceiling, floor and "
-                   "walls of the room as well as from subjects next to the machine to be examined."}},
+            Paragraph{
+                "Label1",
+                {"Berechnung der Umgebungskorrektur nach DIN 45 635 Teil 13. Durch die Umgebungskorrektur "
+                 "wird der Einfluss unerwünschter Schallreflexionen von Decke, Boden und Wänden des Raumes "
+                 "und/oder von Gegenständen in der Nähe der untersuchten Maschine berücksichtigt.",
+                 "Calculation of the environmental noise level correction according to DIN 45 635 part 13. "
+                 "This is done to determine the impact of unwanted reflections from ceiling, floor and "
+                 "walls of the room as well as from subjects next to the machine to be examined."}},
             Heading{"Label2", {"1. Aufstellungsraum", "1. Description of the Machine Room"}},
             Row{"Label3", {"Länge", "length"}, "Text1", Row::Kind::Input, "Label6", m},
             Row{"Label4", {"Breite", "width"}, "Text2", Row::Kind::Input, "Label7", m},
             Row{"Label5", {"Höhe", "height"}, "Text3", Row::Kind::Input, "Label8", m},
-            ComboRow{"Combo1", names},
+            ComboRow{"Combo1", names, {"Raumart", "room type"}},
             Row{"Label9",
                 {"mittlerer Schallabsorptionsgrad", "sound absorption rate"},
                 "Label10",

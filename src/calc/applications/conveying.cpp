@@ -406,7 +406,11 @@ const CalculatorDescription& conveying() {
         // The solid mass load with Calculate beside it.
         Row load = locked("Label23", {"Schüttgutbeladung", "solid mass load"}, "my");
         load.button = "Command1";
-        const auto box = [](QString name) { return Cell{Cell::Kind::Locked, std::move(name), {}}; };
+        // The machine's operating point, in boxes Calculate writes captions, values and units into;
+        // screen readers call each box by what it holds.
+        const auto box = [](QString name, Bilingual caption) {
+            return Cell{Cell::Kind::Locked, std::move(name), std::move(caption)};
+        };
         d.elements = {
             Frame{"Frame1",
                   {"Schüttgutauswahl", "Bulk Material Selection"},
@@ -432,8 +436,14 @@ const CalculatorDescription& conveying() {
                 {load, Hidden{"flag"},
                  locked("Label24", {"Druckverlust", "pressure drop"}, "dpmbar", "Label25", {"mbar", "mbar"}),
                  Table{{},
-                       {{box("Maschine_name"), box("Saugname"), box("vsaug"), box("Saugeinheit")},
-                        {{}, box("Druckname"), box("Druckwert"), box("Druckeinheit")}}}}},
+                       {{box("Maschine_name", {"Maschine", "machine"}),
+                         box("Saugname", {"Bezeichnung Volumenstrom", "flow caption"}),
+                         box("vsaug", {"Saugvermögen", "suction capacity"}),
+                         box("Saugeinheit", {"Einheit Volumenstrom", "flow unit"})},
+                        {{},
+                         box("Druckname", {"Bezeichnung Druck", "pressure caption"}),
+                         box("Druckwert", {"Druck", "pressure"}),
+                         box("Druckeinheit", {"Einheit Druck", "pressure unit"})}}}}},
         };
 
         d.calculate = calculateConveying;

@@ -62,6 +62,7 @@ const CalculatorDescription& evacuationEndPressure() {
                 Row::Kind::Input,
                 "Label10",
                 {"s", "s"}},
+            Gap{}, // the result stands apart from the inputs
             Row{"Label6", {"Enddruck", "end pressure"}, "p2", Row::Kind::Result, "Label11", mbar},
             Graph{"pumpdown", [](const Form& f) { return pumpDownPlot(f, PumpDown::Solved::EndPressure); }},
         };

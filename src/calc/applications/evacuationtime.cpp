@@ -56,6 +56,7 @@ const CalculatorDescription& evacuationTime() {
                 Row::Kind::Input,
                 "Label10",
                 {"m³/h", "m³/h"}},
+            Gap{}, // the result stands apart from the inputs
             Row{"Label6",
                 {"Evakuierungszeit", "evacuation time"},
                 "t",

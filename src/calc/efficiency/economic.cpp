@@ -397,6 +397,7 @@ const CalculatorDescription& economicEfficiency() {
             return Cell{Cell::Kind::Label, name, std::move(text)};
         };
         const auto input = [](const char* name) { return Cell{Cell::Kind::Input, name, {}}; };
+        const auto machine = [](const char* name) { return Cell{Cell::Kind::Input, name, {}, 24}; };
         const auto result = [](const char* name) { return Cell{Cell::Kind::Result, name, {}}; };
         // A dynamic result: its long caption above, the prefix, field and unit below.
         const auto dynamic = [&eur](const char* captionName, Bilingual caption, const char* field,
@@ -491,7 +492,7 @@ const CalculatorDescription& economicEfficiency() {
                                           {"2. Verbesserte oder neue Lösung", "2. improved or new solution"}),
                                     Cell{}},
                                    {label("Label11", {"Maschinenbezeichnung", "machine type"}),
-                                    input("type1box"), input("type2box"), Cell{}},
+                                    machine("type1box"), machine("type2box"), Cell{}},
                                    {label("Label12", {"Anfangsinvestition", "initial investment"}),
                                     input("invest1box"), input("invest2box"), label("Label13", eur)},
                                    {label("Label14", {"Energieverbrauch", "power consumption"}),

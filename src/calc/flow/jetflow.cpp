@@ -105,7 +105,7 @@ const CalculatorDescription& jetFlow() {
 
         // The vessel of state 1 is drawn around its section; its right wall stands in the gap before
         // state 2, where the nozzle opens to the right below its label, and a leader line runs from
-        // the nozzle down to its diameter. Distances in font heights.
+        // the nozzle down towards its diameter, ending above that row. Distances in font heights.
         const auto state1 = [](double y, double dy) { return Anchor{"zustand1", 0, y, -0.3, dy}; };
         const auto gap = [](double y, double dx, double dy) { return Anchor{"duese", 0, y, dx, dy}; };
         constexpr double nozzle = 2.8; // height of the nozzle's axis below the top
@@ -117,7 +117,7 @@ const CalculatorDescription& jetFlow() {
             {gap(0, 0.2, nozzle + 0.7), gap(1, 0.2, 0.3)},          // right, below the nozzle
             {gap(0, 0.2, nozzle - 0.7), gap(0, 2.4, nozzle - 0.3)}, // the nozzle narrows to its mouth
             {gap(0, 0.2, nozzle + 0.7), gap(0, 2.4, nozzle + 0.3)},
-            {gap(0, 1.6, nozzle + 0.45), gap(1, 1.6, 0.45)}, // leader line
+            {gap(0, 1.6, nozzle + 0.45), gap(1, 1.6, 0)}, // leader line
         };
 
         CalculatorDescription d;

@@ -2,6 +2,21 @@
 
 namespace {
 
+QStringList cellsOf(const QString& entry) {
+    return entry.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// An entry of a fixed-pitch table as cells under its column heads: the blanks between values part
+// them, and the first column keeps the blanks of its own ("month 1:"). An entry of fewer cells (a
+// rule under the heads or between years) stays as it is.
+QStringList inColumns(const QString& entry, qsizetype columns) {
+    QStringList cells = cellsOf(entry);
+    if (cells.size() < columns) return {entry};
+    const qsizetype first = cells.size() - columns + 1;
+    const QString joined = cells.mid(0, first).join(QLatin1Char(' '));
+    return QStringList{joined} + cells.mid(first);
+}
+
 class Writer {
 public:
     Writer(const Form& form)
@@ -47,8 +62,12 @@ public:
                            },
                            [&](const ListBox& e) {
                                line({e.caption.in(m_language)});
-                               for (const QString& entry : m_form.items(e.name))
-                                   line({entry});
+                               const QStringList& entries = m_form.items(e.name);
+                               const qsizetype columns = e.headLines > 0 && !entries.isEmpty()
+                                                             ? cellsOf(entries.first()).size()
+                                                             : 0;
+                               for (const QString& entry : entries)
+                                   line(columns > 1 ? inColumns(entry, columns) : QStringList{entry});
                            },
                            [&](const ComboRow& e) {
                                const int chosen = m_form.value(e.name);

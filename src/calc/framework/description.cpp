@@ -44,11 +44,20 @@ QString Table::fieldCaption(std::size_t row, std::size_t column, Language langua
         const Cell& cell = rows[r][c];
         return cell.kind == Cell::Kind::Label ? cell.text.in(language) : QString();
     };
+    const Bilingual& own = rows[row][column].text;
+    if (!own.in(language).isEmpty()) return own.in(language);
     QString caption;
     for (std::size_t c = 0; c < rows[row].size() && caption.isEmpty(); ++c)
         caption = labelAt(row, c);
     const QString heading = row > 0 ? labelAt(0, column) : QString();
     return heading.isEmpty() ? caption : caption + ", " + heading;
+}
+
+QString Table::fieldUnit(std::size_t row, Language language) const {
+    QStringList labels;
+    for (const Cell& cell : rows[row])
+        if (cell.kind == Cell::Kind::Label) labels.append(cell.text.in(language));
+    return labels.size() > 1 ? labels.last() : QString();
 }
 
 std::vector<QString> CalculatorDescription::resultLabels() const {
@@ -130,6 +139,7 @@ QStringList CalculatorDescription::controlNames() const {
                        [&](const InlineButton&) {},
                        [&](const Sketch& e) { addName(names, e.name); },
                        [&](const Graph& e) { addName(names, e.name); },
+                       [&](const Gap&) {},
                        [&](const ButtonBarPlace&) {},
                    },
                    static_cast<const Element::variant&>(element));

@@ -57,6 +57,9 @@ struct Row { // caption, field, unit
     QString unitNameEnglish = {};
     // A long caption stands wrapped above the field instead of left of it.
     bool captionAbove = false;
+    // The field's width in characters of its font, where its content needs more room than a
+    // number (0: as wide as a number).
+    int width = 0;
 };
 
 // One cell of a table.
@@ -64,7 +67,10 @@ struct Cell {
     enum class Kind { Empty, Label, Input, Result, Plain, Locked };
     Kind kind = Kind::Empty;
     QString name = {};
-    Bilingual text = {}; // Label cells
+    // Label cells: their text. Field cells: what screen readers call the field, where no label of
+    // its table names it.
+    Bilingual text = {};
+    int width = 0; // a field's width in characters, as for a row's field
 
     // The field an Input, Result, Plain or Locked cell holds, of the kind a row's field of that name
     // is; none for labels and empty cells.
@@ -72,7 +78,8 @@ struct Cell {
 };
 
 // A grid of cells; lined tables draw a line around every cell. The first label of a row and the
-// label heading a column name the row's and the column's fields for screen readers.
+// label heading a column name the row's and the column's fields for screen readers; a further
+// label of the row is the unit of its fields.
 struct Table {
     QString name;
     std::vector<std::vector<Cell>> rows;
@@ -81,6 +88,8 @@ struct Table {
     // What the field in a cell is called: its row's first label, and below the first row the label
     // heading its column after a comma.
     QString fieldCaption(std::size_t row, std::size_t column, Language language) const;
+    // The unit of the fields of a row: its last label after the first; empty where it has none.
+    QString fieldUnit(std::size_t row, Language language) const;
 };
 
 // Sections side by side, each a column of elements with its own grid.
@@ -130,6 +139,7 @@ struct ListBox {
 struct ComboRow {
     QString name;
     std::vector<Bilingual> entries;
+    Bilingual caption = {}; // what screen readers call it
 };
 
 // A value of the window that no control shows: a text the computation reads and writes.
@@ -168,6 +178,9 @@ struct Graph {
     std::function<PlotData(const Form&)> data;
 };
 
+// An empty line between elements, one line of text high.
+struct Gap {};
+
 // Where the button bar stands when a window has elements below its buttons (a frame or a note at the
 // very bottom); without it the bar stands below all elements. For bars side by side only.
 struct ButtonBarPlace {};
@@ -179,7 +192,7 @@ template <typename... F> struct Overloaded : F... { using F::operator()...; };
 template <typename... F> Overloaded(F...) -> Overloaded<F...>;
 
 struct Element : std::variant<Paragraph, Heading, Row, Table, Columns, Frame, Options, ListBox, ComboRow,
-                              Hidden, InlineButton, Sketch, Graph, ButtonBarPlace> {
+                              Hidden, InlineButton, Sketch, Graph, Gap, ButtonBarPlace> {
     using variant::variant;
 };
 
