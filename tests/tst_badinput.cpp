@@ -270,6 +270,34 @@ FieldRule economicNumber(const QString& field) {
     return {field, unreadable, unreadable, unreadable, computes(), computes(), computes()};
 }
 
+// Pump-down and loading by machine: a text it cannot read is named; a number the search by duty
+// refuses is named with the search's reason; its table is then empty, as typing left it.
+MessageIn dutyNumber(const QString& field) {
+    return warning(kNumber, captionOf("calc29", field));
+}
+MessageIn dutyCheck(const QString& field, const Bilingual& problem) {
+    return warning({problem.de + "\nBitte prüfen Sie:", problem.en + "\nPlease check:"},
+                   captionOf("calc29", field));
+}
+FieldRule dutyField(const QString& field, const Outcome& negative, const Outcome& zero,
+                    const Outcome& decimal) {
+    const Outcome unreadable = refuses(dutyNumber(field));
+    return {field, unreadable, unreadable, unreadable, negative, zero, decimal};
+}
+// A field that may stay empty: an empty or blank text means none.
+FieldRule optionalDutyField(const QString& field, const Outcome& negative, const Outcome& zero,
+                            const Outcome& decimal) {
+    return {field, computes(), computes(), refuses(dutyNumber(field)), negative, zero, decimal};
+}
+// A pipe length without diameter, or the other way round.
+Message halfPipe(Language language) {
+    Message m =
+        warning({"Bitte beide Angaben oder keine eingeben für:", "Please enter both values or neither for:"},
+                captionOf("calc29", "rohrlaenge"))(language);
+    m.text += '\n' + captionOf("calc29", "rohrdurchm").in(language);
+    return m;
+}
+
 struct CalculatorMatrix {
     QString id;
     // Inputs of a worked example, typed before the field under test (not into it).
@@ -279,6 +307,25 @@ struct CalculatorMatrix {
 
 const Bilingual kAllVapour{"gesamte Wassermenge ist gasförmig (Dampf)",
                            "water is completely gaseous (vapour)"};
+
+// The search by duty's reasons for refusing an input, as the matrix's texts are written.
+const Bilingual kDutyVolume{"Das Behältervolumen muss eine Zahl über 0 und höchstens 1000000000 l sein.",
+                            "The vessel volume must be a number above 0 and at most 1000000000 l."};
+const Bilingual kDutyStart{
+    "Der Anfangsdruck muss über 0 und darf nicht über 1000 mbar (abs.) liegen, dem ersten "
+    "Punkt der Kennlinien.",
+    "The start pressure must lie above 0 and not above 1000 mbar (abs.), the first point "
+    "of the machines' curves."};
+const Bilingual kDutyEnd{"Der Enddruck muss über 0 mbar (abs.) und darf nicht über dem Anfangsdruck liegen.",
+                         "The end pressure must lie above 0 mbar (abs.) and not above the start pressure."};
+const Bilingual kDutyTime{"Die geforderte Zeit muss eine Zahl über 0 s sein.",
+                          "The required time must be a number above 0 s."};
+const Bilingual kDutyReserve{"Die maximale Reserve muss eine Zahl nicht unter 0 % sein.",
+                             "The maximum reserve must be a number not below 0 %."};
+const Bilingual kDutyUndersize{"Die maximale Unterschreitung muss eine Zahl nicht unter 0 % sein.",
+                               "The maximum undersize must be a number not below 0 %."};
+const Bilingual kDutyLeak{"Die Leckrate muss eine Zahl nicht unter 0 mbar·l/s sein.",
+                          "The leak rate must be a number not below 0 mbar·l/s."};
 
 const std::vector<CalculatorMatrix>& calculatorMatrix() {
     static const std::vector<CalculatorMatrix> matrix{
@@ -415,6 +462,23 @@ const std::vector<CalculatorMatrix>& calculatorMatrix() {
            computes(), computes()},
           {"dpzus", replaces("0"), conveyingUnreadable("dpzus"), conveyingUnreadable("dpzus"), replaces("5"),
            computes(), replaces(kNumberText)}}},
+        // Pump-down by machine: the required time, the pipe and the leak may stay empty (none); a
+        // pipe needs both its length and its diameter.
+        {"calc29",
+         {{"vol", "500"}, {"p2", "50"}, {"zeit", "30"}},
+         {dutyField("vol", refuses(dutyCheck("vol", kDutyVolume)), refuses(dutyCheck("vol", kDutyVolume)),
+                    computes()),
+          // A start of 1.5 mbar lies below the end pressure.
+          dutyField("p1", refuses(dutyCheck("p1", kDutyStart)), refuses(dutyCheck("p1", kDutyStart)),
+                    refuses(dutyCheck("p2", kDutyEnd))),
+          dutyField("p2", refuses(dutyCheck("p2", kDutyEnd)), refuses(dutyCheck("p2", kDutyEnd)), computes()),
+          optionalDutyField("zeit", refuses(dutyCheck("zeit", kDutyTime)),
+                            refuses(dutyCheck("zeit", kDutyTime)), computes()),
+          dutyField("reserve", refuses(dutyCheck("reserve", kDutyReserve)), computes(), computes()),
+          dutyField("unterdim", refuses(dutyCheck("unterdim", kDutyUndersize)), computes(), computes()),
+          optionalDutyField("rohrlaenge", refuses(halfPipe), refuses(halfPipe), refuses(halfPipe)),
+          optionalDutyField("rohrdurchm", refuses(halfPipe), refuses(halfPipe), refuses(halfPipe)),
+          optionalDutyField("leckrate", refuses(dutyCheck("leckrate", kDutyLeak)), computes(), computes())}},
         // Isentropic efficiency: only an empty volume flow is rewritten; an unreadable text counts
         // as 0, and an unreadable power consumption leaves the efficiency empty.
         {"calc13",

@@ -204,6 +204,13 @@ void tst_Cli::calculator_data() {
         << english << QJsonObject{{"my", "1.88"}, {"dpmbar", "104"}, {"vsaug", "495"}, {"Druckwert", "896"}}
         << QJsonObject{} << QStringList{}
         << QJsonObject{{"type", "Vakuumpumpe"}, {"volume", "495"}, {"pressure", "896"}};
+    QTest::newRow("pump-down by machine hands over the first machine found")
+        << QStringList{"calc", "calc29", "vol=500", "p2=50", "zeit=30"} << english << QJsonObject{}
+        << QJsonObject{} << QStringList{}
+        << QJsonObject{{"type", "Vakuumpumpe"}, {"volume", "147"}, {"pressure", "50"}};
+    QTest::newRow("pump-down by machine refuses an empty volume")
+        << QStringList{"calc", "calc29", "vol=", "--lang", "de"} << german << QJsonObject{} << QJsonObject{}
+        << QStringList{"Berechnung nicht möglich!"} << none;
     QTest::newRow("conveying with the load defaults: two messages")
         << QStringList{"calc", "calc28"} << english << QJsonObject{{"dpmbar", "0"}} << QJsonObject{}
         << QStringList{"Calculation not possible!", "Calculation not possible!"} << none;
@@ -247,6 +254,19 @@ void tst_Cli::calculatorText() {
     // The cash-flow table comes as lines, messages with their title.
     const Run invest = run({"calc", "invest", "yearsbox=1"});
     QVERIFY(invest.out.contains(QStringLiteral("List1\n  period      energy(1)  service(1)")));
+    // A result table under its heads, the chosen row marked.
+    const Run duty = run({"calc", "calc29", "vol=500", "p2=50", "zeit=30"});
+    QVERIFY(
+        duty.out.contains(QStringLiteral("maschinen\n"
+                                         "   Name  Working Principle  Time s  Ultimate Vacuum mbar (abs.)  "
+                                         "Suction Capacity at End m³/h  Equilibrium mbar (abs.)  Reason\n"
+                                         "*  L 09  Liquid Ring        28.498  33  ")));
+    const Run dutyJson = run({"calc", "calc29", "vol=500", "p2=50", "zeit=30", "--json"});
+    const QJsonObject table = json(dutyJson).value("tables").toObject().value("maschinen").toObject();
+    QCOMPARE(table.value("rows").toArray().size(), 4);
+    QCOMPARE(table.value("rows").toArray().at(3).toArray().at(0).toString(), QStringLiteral("V 26"));
+    QCOMPARE(table.value("heads").toArray().at(2).toString(), QStringLiteral("Time s"));
+    QCOMPARE(table.value("chosen").toArray(), QJsonArray{0});
     const Run humid = run({"calc", "calc03", "tgemisch=100"});
     QVERIFY(humid.out.contains(QStringLiteral("  xmaxaus          no limitation\n")));
 }

@@ -230,6 +230,8 @@ QStringList tabOrder(const CalculatorDescription& calculator) {
             inputs << list->name;
         } else if (const auto* combo = std::get_if<ComboRow>(&element)) {
             inputs << combo->name;
+        } else if (const auto* rows = std::get_if<ResultTable>(&element)) {
+            results << rows->name;
         }
     });
     for (const ScrollColumn& bar : calculator.scrollBars)

@@ -1,13 +1,14 @@
 #include "apptest.h"
-#include "shown.h"
 #include "calc/efficiency/economic.h"
 #include "calc/material/airdensity.h"
+#include "shown.h"
 #include "ui/printing.h"
 
 #include <QDir>
 #include <QListWidget>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 // Printing through the real painting code, read back from the PDF it writes with poppler's
@@ -23,6 +24,7 @@ private slots:
     void everyMonthOfTenYears_data();
     void everyMonthOfTenYears();
     void wholeSelectionTable();
+    void everyMachineOfADutyTable();
     void windowStaysAsItWas();
     void headerAndFileName_data();
     void headerAndFileName();
@@ -187,6 +189,34 @@ void tst_Printing::wholeSelectionTable() {
     for (const QString& acted :
          {QStringLiteral("Start Search"), QStringLiteral("File"), QStringLiteral("Applications")})
         QVERIFY2(!text.contains(acted), qPrintable(acted));
+}
+
+// A result table prints every row, each cell under its column's head, continued below the window
+// with the heads repeated.
+void tst_Printing::everyMachineOfADutyTable() {
+    Program program(settings[1]);
+    CalcWindow* w = program.open("calc29");
+    type(w->findChild<QLineEdit*>("vol"), "500"); // no required time: every vacuum pump
+    QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    const auto* table = w->findChild<QTableWidget*>("maschinen");
+    QVERIFY(table->rowCount() > 20);
+    const QString text = print(w, Language::German, m_dir.filePath("duty.pdf"));
+    const QStringList lines = simplifiedLines(text);
+    // Each row once, its cells in order on one line.
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < 4; ++c)
+            cells << table->item(r, c)->text();
+        QCOMPARE(lines
+                     .filter(QRegularExpression(
+                         "^" + QRegularExpression::escape(cells.join(' ').simplified()) + "( |$)"))
+                     .size(),
+                 1);
+    }
+    QVERIFY(text.contains("Gefundene Maschinen (Fortsetzung)"));
+    // The heads on every page: in the window's table, and above each part continued.
+    QCOMPARE(lines.filter(QRegularExpression("^Bezeichnung Funktionsprinzip Zeit s Endvakuum")).size(),
+             text.split('\f', Qt::SkipEmptyParts).size());
 }
 
 // Printing hides the cursor, focus and selection only while it draws: the field keeps its focus,

@@ -272,6 +272,8 @@ void MainWindow::buildMenus() {
     calculator(applications, "calc27", "&Vacuum Clamping / Pick and Place",
                "&Vakuumspannen / Pick and Place");
     calculator(applications, "calc28", "Pneumatic &Conveying", "Pneumatische &Förderung");
+    calculator(applications, "calc29", "Pump-Down and Loading by &Machine",
+               "&Auspumpen und Aufladen nach Maschine");
     applications->addSeparator();
     item(applications, "getdata", "&Get Data from Application", "Daten aus Applikationsberechnung &holen",
          [this] { getappdata(); });

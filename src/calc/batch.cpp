@@ -115,6 +115,12 @@ std::optional<BatchRun> runBatch(const CalculatorDescription& calculator,
                         run.results.append({cell.name, form.text(cell.name)});
         } else if (const auto* list = std::get_if<ListBox>(&element)) {
             run.lists.append({list->name, form.items(list->name)});
+        } else if (const auto* results = std::get_if<ResultTable>(&element)) {
+            BatchRun::Table shown{results->name, shownTable(*results, form), {}};
+            const ResultRows& rows = form.table(results->name);
+            for (const int chosen : rows.chosen())
+                shown.chosen.append(rows.place(chosen));
+            run.tables.append(shown);
         }
     });
     for (const QString& field : calculator.inputFields())

@@ -21,6 +21,14 @@ struct BatchRun {
     QList<QPair<QString, QString>> inputs; // every input field with its text after the computation
     QList<QPair<QString, QString>> given;  // the texts set, as given
     QList<QPair<QString, QStringList>> lists;
+    // Each result table's column heads, then its rows in the order shown, and the rows chosen
+    // (counted from 0 in the order shown).
+    struct Table {
+        QString name;
+        QList<QStringList> rows;
+        QList<int> chosen;
+    };
+    QList<Table> tables;
     std::vector<Message> messages; // the message boxes the load step and the computation showed
     GlobalState state;             // the hand-over record, as the run left it
 };

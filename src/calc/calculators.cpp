@@ -5,6 +5,7 @@
 #include "calc/applications/conveying.h"
 #include "calc/applications/evacuationendpressure.h"
 #include "calc/applications/evacuationtime.h"
+#include "calc/applications/pumpdownbymachine.h"
 #include "calc/applications/suctioncapacity.h"
 #include "calc/applications/vacuumclamping.h"
 #include "calc/applications/vesselloading.h"
@@ -41,6 +42,7 @@ const std::vector<const CalculatorDescription*>& all() {
         &vesselEndPressure(),
         &vacuumClamping(),
         &conveying(),
+        &pumpDownByMachine(),
         &isentropicEfficiency(),
         &economicEfficiency(),
         &noiseLevelAddition(),

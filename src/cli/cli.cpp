@@ -48,8 +48,9 @@ Commands:
              option button to selected (any TEXT), a list or drop-down to the entry TEXT (or
              its index from 0), a scroll bar to a whole number. Prints the result texts, every
              input field as it stands afterwards (with the given text where the computation
-             replaced it), the message boxes shown and the hand-over record for "Get Data
-             from Application". The calculators and what can be set are listed below.
+             replaced it), the result tables with their chosen rows marked "*", the message
+             boxes shown and the hand-over record for "Get Data from Application". The
+             calculators and what can be set are listed below.
   pumpdown   Evacuates a vessel of --volume litres from --from to --to mbar (abs.) with each
              vacuum pump along its own characteristic curve, optionally through a pipe and
              against a leak. With --time the pumps whose time t lies within --time / (1 +
@@ -91,7 +92,8 @@ Options:
                          shows, the inputs as normalised, "message" null or the not-found
                          text. curve: {"points": [["1000","50"], ...]}. calc: {"calculator",
                          "results": {}, "inputs": {}, "replaced": {name: given}, "lists":
-                         {name: [lines]}, "messages": [{"title", "text"}], "handover":
+                         {name: [lines]}, "tables": {name: {"heads", "rows", "chosen"
+                         (rows from 0)}}, "messages": [{"title", "text"}], "handover":
                          {"type", "volume", "pressure"} (absent fields null)}. pumpdown and
                          charge: {"machines": [{"name", "time" (s, full precision, or null),
                          "reachable", "reason" (text or null), "end_speed" (m3/h), "limit"
@@ -217,6 +219,18 @@ int runCalc(const QCommandLineParser& parser, const QStringList& positional, QTe
         QJsonObject lists;
         for (const auto& [name, lines] : run->lists)
             lists.insert(name, QJsonArray::fromStringList(lines));
+        QJsonObject tables;
+        for (const calc::BatchRun::Table& table : run->tables) {
+            QJsonArray rows;
+            for (const QStringList& row : table.rows.mid(1))
+                rows.append(QJsonArray::fromStringList(row));
+            QJsonArray chosen;
+            for (const int row : table.chosen)
+                chosen.append(row);
+            tables.insert(table.name, QJsonObject{{"heads", QJsonArray::fromStringList(table.rows.first())},
+                                                  {"rows", rows},
+                                                  {"chosen", chosen}});
+        }
         QJsonArray messages;
         for (const Message& m : run->messages)
             messages.append(QJsonObject{{"title", m.title}, {"text", m.text}});
@@ -226,6 +240,7 @@ int runCalc(const QCommandLineParser& parser, const QStringList& positional, QTe
             {"inputs", object(run->inputs)},
             {"replaced", object(replaced)},
             {"lists", lists},
+            {"tables", tables},
             {"messages", messages},
             {"handover", QJsonObject{{"type", handOver(state.app_typ)},
                                      {"volume", handOver(state.app_vol)},
@@ -252,6 +267,16 @@ int runCalc(const QCommandLineParser& parser, const QStringList& positional, QTe
         out << name << '\n';
         for (const QString& line : lines)
             out << "  " << line << '\n';
+    }
+    for (const calc::BatchRun::Table& table : run->tables) {
+        out << table.name << '\n';
+        // The rows under their heads, a chosen row marked with "*".
+        QList<QStringList> rows;
+        for (qsizetype i = 1; i < table.rows.size(); ++i)
+            rows.append(QStringList{table.chosen.contains(static_cast<int>(i - 1)) ? QStringLiteral("*")
+                                                                                   : QString()} +
+                        table.rows[i]);
+        printTable(out, QStringList{QString()} + table.rows.first(), rows);
     }
     for (const Message& m : run->messages) {
         out << "message \"" << m.title << "\"\n";
@@ -415,15 +440,6 @@ QString argumentOf(duty::Field field) {
     return {};
 }
 
-// A time as the evacuation time calculator shows one: seven digits, three decimals from 1 s;
-// beyond single-precision range as a double.
-QString timeText(double t, const QLocale& locale) {
-    if (!(t <= std::numeric_limits<float>::max())) return num::text(t, locale);
-    float shown = static_cast<float>(t);
-    if (shown >= 1) shown = num::roundHalfUp(shown, 3);
-    return num::text(shown, locale);
-}
-
 // pumpdown and charge: the search by duty.
 int runDuty(const QCommandLineParser& parser, bool vacuum, QTextStream& out, const QLocale& locale) {
     const QString command = vacuum ? QStringLiteral("pumpdown") : QStringLiteral("charge");
@@ -512,7 +528,7 @@ int runDuty(const QCommandLineParser& parser, bool vacuum, QTextStream& out, con
     for (const duty::Found& f : found) {
         const duty::Outcome& o = f.outcome;
         QStringList row{f.name, catalogue::workingPrinciple(f.name, lang),
-                        o.time ? timeText(*o.time, locale) : "-", num::text(o.endFlow, locale),
+                        o.time ? duty::timeText(*o.time, locale) : "-", num::text(o.endFlow, locale),
                         num::text(o.limit, locale)};
         if (leak) row << (o.equilibrium ? num::text(static_cast<float>(*o.equilibrium), locale) : "-");
         row << duty::reasonText(o, lang, locale);

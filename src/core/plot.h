@@ -21,9 +21,17 @@ struct PlotAxis {
 // A curve is straight between its points in the data's own units, as a linear interpolation
 // between them reads it, on logarithmic axes too (where it is drawn bent).
 struct PlotCurve {
+    enum class Stroke {
+        Solid,
+        Dashed, // a curve for comparison beside a solid one
+    };
     QString name; // its legend entry; empty: not in the legend
     std::vector<QPointF> points;
     bool markPoints = false; // each point drawn as a dot
+    Stroke stroke = Stroke::Solid;
+    // Which of the plot's curve colours it takes, counted from 0, so that curves that belong
+    // together share one; -1: the colour of its own place among the curves.
+    int colour = -1;
 
     bool operator==(const PlotCurve&) const = default;
 };

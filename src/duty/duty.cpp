@@ -556,6 +556,13 @@ std::vector<Found> search(const Query& q) {
     return found;
 }
 
+QString timeText(double t, const QLocale& locale) {
+    if (!(t <= std::numeric_limits<float>::max())) return num::text(t, locale);
+    float shown = static_cast<float>(t);
+    if (shown >= 1) shown = num::roundHalfUp(shown, 3);
+    return num::text(shown, locale);
+}
+
 QString reasonText(const Outcome& o, QStringView language, const QLocale& locale) {
     const bool de = language == kGerman;
     const QString p = shown(o.reasonPressure, locale);

@@ -139,6 +139,10 @@ struct Found {
 // machine, with its time or the reason it cannot do the duty. The query must pass check().
 std::vector<Found> search(const Query& query);
 
+// A time as the evacuation time calculator shows one: seven digits, three decimals from 1 s;
+// beyond single-precision range as a double.
+QString timeText(double seconds, const QLocale& locale);
+
 // The reason as a text for the user in language "e" or "d" ("below the ultimate pressure of 0.1
 // mbar" / "unter dem Endvakuum von 0,1 mbar"), numbers in the locale's form; empty for Reason::None.
 QString reasonText(const Outcome& outcome, QStringView language, const QLocale& locale);

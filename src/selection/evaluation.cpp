@@ -56,6 +56,12 @@ double interpolatedFlow(bool vacuum, const std::array<double, 10>& P, const std:
     return v;
 }
 
+double shownFlow(double v) {
+    // One decimal below 100 m3/h, whole m3/h above; never below 0.
+    v = num::throughText(v < 100 ? 0.1 * std::floor(10 * v + 0.5) : std::floor(v + 0.5));
+    return v < 0 ? 0 : v;
+}
+
 Evaluation evaluate(QStringView machineType, const std::array<double, 10>& pressures,
                     const std::array<double, 10>& flows, double p, double V, const QLocale& locale) {
     const bool vacuum = machineType == kVacuumPump;
@@ -64,9 +70,7 @@ Evaluation evaluate(QStringView machineType, const std::array<double, 10>& press
     double v = 0;
     if (vacuum || machineType == kCompressor) v = interpolatedFlow(vacuum, pressures, flows, p);
 
-    // Shown to one decimal below 100 m3/h, whole m3/h above; never below 0.
-    v = num::throughText(v < 100 ? 0.1 * std::floor(10 * v + 0.5) : std::floor(v + 0.5));
-    if (v < 0) v = 0;
+    v = shownFlow(v);
     result.value = v;
     result.v = num::text(v, locale);
 

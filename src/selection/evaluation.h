@@ -29,6 +29,10 @@ struct Evaluation {
 double interpolatedFlow(bool vacuum, const std::array<double, 10>& pressures,
                         const std::array<double, 10>& flows, double p);
 
+// The volume flow (m3/h) as the information area shows an interpolated one: rounded half up to one
+// decimal below 100 m3/h and to whole m3/h above, as its number text reads back; never below 0.
+double shownFlow(double v);
+
 // The arithmetic of the evaluation on loaded curve registers: machine type code, registers,
 // required pressure p (mbar) and required volume flow V (m3/h). Every intermediate result passes
 // through its 15-digit number text, as the window reads it back from its labels. Throws

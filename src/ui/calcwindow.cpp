@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -87,11 +89,13 @@ QGridLayout* elementGrid(QWidget* parent = nullptr) {
     return grid;
 }
 
-// Whether elements hold a list box, which grows with the window.
+// Whether elements hold a list box or a result table, which grow with the window.
 bool growing(const std::vector<Element>& elements) {
     bool grows = false;
-    forEachElement(
-        elements, [&](const Element& element) { grows = grows || std::holds_alternative<ListBox>(element); });
+    forEachElement(elements, [&](const Element& element) {
+        grows =
+            grows || std::holds_alternative<ListBox>(element) || std::holds_alternative<ResultTable>(element);
+    });
     return grows;
 }
 
@@ -304,6 +308,8 @@ void CalcWindow::buildElement(const Element& element, QWidget* parent, QGridLayo
         spanning(buildSketch(*sketch, parent));
     } else if (const auto* graph = std::get_if<Graph>(&element)) {
         spanning(buildGraph(*graph, parent));
+    } else if (const auto* results = std::get_if<ResultTable>(&element)) {
+        spanning(buildResultTable(*results, parent));
     } else if (std::holds_alternative<Gap>(element)) {
         grid->setRowMinimumHeight(row++, parent->fontMetrics().height());
     } else if (std::holds_alternative<ButtonBarPlace>(element)) {
@@ -379,6 +385,7 @@ void CalcWindow::buildRow(const Row& r, QWidget* parent, QGridLayout* grid, int&
     if (r.kind == Row::Kind::Input) m_captions.append(caption);
     const QString unit = r.unit.in(m_language);
     describe(field, captionText, unit);
+    if (!r.captionName.isEmpty()) m_labels.insert(r.captionName, {caption, &r.caption, field, false});
     if (r.prefixName.isEmpty()) {
         grid->addWidget(field, at, 1);
     } else if (r.captionAbove) {
@@ -391,9 +398,12 @@ void CalcWindow::buildRow(const Row& r, QWidget* parent, QGridLayout* grid, int&
         cell->addWidget(field, 1);
         grid->addLayout(cell, at, 1);
     }
-    const QString unitName =
-        m_language == Language::English && !r.unitNameEnglish.isEmpty() ? r.unitNameEnglish : r.unitName;
-    if (!unitName.isEmpty()) grid->addWidget(label(unitName, unit, parent), at, 2);
+    const QString& unitName = r.unitLabel(m_language);
+    if (!unitName.isEmpty()) {
+        QLabel* unitLabel = label(unitName, unit, parent);
+        grid->addWidget(unitLabel, at, 2);
+        m_labels.insert(unitName, {unitLabel, &r.unit, field, true});
+    }
     if (!r.button.isEmpty()) {
         QPushButton* button = m_buttons.value(r.button);
         button->setParent(parent);
@@ -549,6 +559,64 @@ QWidget* CalcWindow::buildList(const ListBox& list, QWidget* parent) {
     return area;
 }
 
+QWidget* CalcWindow::buildResultTable(const ResultTable& table, QWidget* parent) {
+    auto* view = new QTableWidget(0, static_cast<int>(table.columns.size()), parent);
+    view->setObjectName(table.name);
+    view->setAccessibleName(table.caption.in(m_language));
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Ctrl+click and Ctrl+Space add a row to the choice, Shift a run of rows.
+    view->setSelectionMode(table.maxChosen > 1 ? QAbstractItemView::ExtendedSelection
+                                               : QAbstractItemView::SingleSelection);
+    view->setTabKeyNavigation(false); // Tab leaves the table; the arrow keys move in it
+    view->setWordWrap(false);
+    view->verticalHeader()->hide();
+    QHeaderView* heads = view->horizontalHeader();
+    // Columns as wide as their contents, the last taking the room left: a long reason there ends
+    // in an ellipsis, shown whole as the cell's tool tip.
+    heads->setSectionResizeMode(QHeaderView::ResizeToContents);
+    if (!table.columns.empty())
+        heads->setSectionResizeMode(static_cast<int>(table.columns.size()) - 1, QHeaderView::Stretch);
+    view->setTextElideMode(Qt::ElideRight);
+    heads->setSectionsClickable(true);
+    heads->setSortIndicatorShown(false); // until the user sorts
+    for (std::size_t c = 0; c < table.columns.size(); ++c) {
+        const TableColumn& column = table.columns[c];
+        view->setHorizontalHeaderItem(static_cast<int>(c), new QTableWidgetItem(column.head.in(m_language)));
+        m_heads.insert(column.name, {view, static_cast<int>(c), table.name, &column.head});
+    }
+    // Room for every head, and for a reason of some thirty characters in the last column.
+    int width = 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width() + characters(view, 30);
+    for (int c = 0; c + 1 < heads->count(); ++c)
+        width += heads->sectionSizeHint(c);
+    view->setMinimumWidth(width);
+    view->setMinimumHeight(heads->sizeHint().height() +
+                           view->verticalHeader()->defaultSectionSize() * table.lines +
+                           2 * view->frameWidth());
+    const QString name = table.name;
+    // A click on a column's head sorts by it, a second click the other way round.
+    connect(heads, &QHeaderView::sectionClicked, this, [this, name](int column) {
+        const ResultRows& rows = m_form.table(name);
+        const bool descending = rows.sortColumn() == column && !rows.descending();
+        act([&] { m_form.sortRows(name, column, descending); });
+    });
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, name, view] {
+        QList<int> places;
+        for (const QModelIndex& index : view->selectionModel()->selectedRows())
+            places.append(index.row());
+        std::sort(places.begin(), places.end());
+        const ResultRows& rows = m_form.table(name);
+        std::vector<int> chosen;
+        for (const int place : places)
+            if (place >= 0 && place < static_cast<int>(rows.order().size()))
+                chosen.push_back(rows.order()[static_cast<std::size_t>(place)]);
+        act([&] { m_form.choose(name, chosen); });
+    });
+    m_controls.insert(name, view);
+    m_results.append(view);
+    return view;
+}
+
 QWidget* CalcWindow::buildCombo(const ComboRow& combo, QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setObjectName(combo.name);
@@ -625,13 +693,17 @@ QWidget* CalcWindow::buildScrollBars() {
     return box;
 }
 
-void CalcWindow::setUpKeyboard() {
-    // Access keys: the buttons' first, then the captions of the inputs, apart from the menu bar's.
+void CalcWindow::setAccessKeys() {
+    // The buttons' first, then the captions of the inputs, apart from the menu bar's.
     QList<QWidget*> keyed;
     for (const Button& b : m_calculator.buttons)
         keyed.append(m_buttons.value(b.name));
     keyed.append(m_captions);
     ui::setAccessKeys(keyed, m_menuBar);
+}
+
+void CalcWindow::setUpKeyboard() {
+    setAccessKeys();
 
     // Tab goes through the inputs, Calculate, the results and the other buttons.
     QList<QWidget*> order = m_inputs;
@@ -664,7 +736,13 @@ void CalcWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void CalcWindow::showControl(const QString& name) {
+    if (m_labels.contains(name)) return showLabel(name);
+    if (m_heads.contains(name)) return showHead(name);
     QWidget* widget = m_controls.value(name);
+    if (!widget) widget = m_contents->findChild<QWidget*>(name); // a frame, say
+    // A control the computation disabled, or enabled again.
+    if (widget && m_form.enabled(name) == widget->testAttribute(Qt::WA_ForceDisabled))
+        widget->setEnabled(m_form.enabled(name));
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         if (edit->text() != m_form.text(name)) {
             edit->setText(m_form.text(name));
@@ -689,7 +767,77 @@ void CalcWindow::showControl(const QString& name) {
         }
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         showList(name, list);
+    } else if (auto* table = qobject_cast<QTableWidget*>(widget)) {
+        showTable(name, table);
     }
+}
+
+void CalcWindow::showTable(const QString& name, QTableWidget* view) {
+    const ResultRows& rows = m_form.table(name);
+    const QSignalBlocker blocker(view->selectionModel());
+    QHeaderView* heads = view->horizontalHeader();
+    {
+        const QSignalBlocker headsBlocker(heads);
+        heads->setSortIndicatorShown(rows.sortColumn() >= 0);
+        heads->setSortIndicator(rows.sortColumn(),
+                                rows.descending() ? Qt::DescendingOrder : Qt::AscendingOrder);
+    }
+    const int columns = view->columnCount();
+    view->setRowCount(static_cast<int>(rows.order().size()));
+    for (int place = 0; place < view->rowCount(); ++place) {
+        const TableRow& cells =
+            rows.rows()[static_cast<std::size_t>(rows.order()[static_cast<std::size_t>(place)])];
+        // Screen readers say the row whole, each cell after its column's head.
+        QStringList spoken;
+        for (int c = 0; c < columns; ++c) {
+            const QString text =
+                c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)].text : QString();
+            if (!text.isEmpty())
+                spoken.append(c == 0 ? text
+                                     : view->horizontalHeaderItem(c)->text() + QLatin1Char(' ') + text);
+        }
+        for (int c = 0; c < columns; ++c) {
+            const bool number =
+                c < static_cast<int>(cells.size()) && cells[static_cast<std::size_t>(c)].number;
+            auto* item = new QTableWidgetItem(
+                c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)].text : QString());
+            item->setTextAlignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            item->setData(Qt::AccessibleTextRole, spoken.join(QStringLiteral(", ")));
+            if (c == columns - 1) item->setToolTip(item->text());
+            view->setItem(place, c, item);
+        }
+    }
+    // The rows chosen, as the form holds them; the current row the one chosen last.
+    QItemSelection chosen;
+    for (const int row : rows.chosen()) {
+        const int place = rows.place(row);
+        if (place >= 0)
+            chosen.select(view->model()->index(place, 0), view->model()->index(place, columns - 1));
+    }
+    view->selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect);
+    if (!rows.chosen().empty())
+        view->selectionModel()->setCurrentIndex(view->model()->index(rows.place(rows.chosen().back()), 0),
+                                                QItemSelectionModel::NoUpdate);
+    view->viewport()->update();
+}
+
+void CalcWindow::showHead(const QString& name) {
+    const Head& head = m_heads[name];
+    head.table->horizontalHeaderItem(head.column)->setText(shownLabel(m_form, name, *head.described));
+    showTable(head.tableName, head.table); // its rows are spoken with the heads
+}
+
+void CalcWindow::showLabel(const QString& name) {
+    const Relabelled& shown = m_labels[name];
+    const QString text = shownLabel(m_form, name, *shown.described);
+    if (ui::withoutAccessKey(shown.label->text()) == text) return;
+    shown.label->setText(text);
+    // Screen readers say the field with its caption and unit as they show.
+    if (shown.unit)
+        shown.field->setAccessibleDescription(text);
+    else
+        shown.field->setAccessibleName(text.trimmed());
+    if (m_captions.contains(shown.label)) setAccessKeys();
 }
 
 void CalcWindow::showList(const QString& name, QListWidget* list) {

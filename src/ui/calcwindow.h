@@ -13,6 +13,7 @@ class QLabel;
 class QListWidget;
 class QMenuBar;
 class QPushButton;
+class QTableWidget;
 class QVBoxLayout;
 
 // A calculator window built from its description in one language. Its widgets carry the
@@ -56,6 +57,7 @@ private:
     void build();
     void fitScreen();
     void setUpKeyboard();
+    void setAccessKeys();
     void buildMenus(QVBoxLayout* outer);
     void buildButtons();
     void buildElements(const std::vector<Element>& elements, QWidget* parent, QGridLayout* grid);
@@ -69,6 +71,7 @@ private:
     QWidget* buildCombo(const ComboRow& combo, QWidget* parent);
     QWidget* buildSketch(const Sketch& sketch, QWidget* parent);
     QWidget* buildGraph(const Graph& graph, QWidget* parent);
+    QWidget* buildResultTable(const ResultTable& table, QWidget* parent);
     QWidget* buildScrollBars();
     QWidget* buildField(Row::Kind kind, const QString& name, int width, QWidget* parent);
     // A field's name and description for screen readers: its caption and its unit.
@@ -80,6 +83,10 @@ private:
     template <typename F> void act(F&& handling);
     void showControl(const QString& name);
     void showList(const QString& name, QListWidget* list);
+    void showTable(const QString& name, QTableWidget* table);
+    // A caption, unit or column head as the computation relabelled it.
+    void showLabel(const QString& name);
+    void showHead(const QString& name);
     void flush();
     void drawGraphs();
     void print();
@@ -104,6 +111,21 @@ private:
         int lines = 0;
     };
     QHash<QString, ListHeads> m_listHeads;
+    // The captions and units of fields, and the column heads of result tables, by name.
+    struct Relabelled {
+        QLabel* label;
+        const Bilingual* described;
+        QWidget* field; // the field it names
+        bool unit;      // its unit, not its caption
+    };
+    QHash<QString, Relabelled> m_labels;
+    struct Head {
+        QTableWidget* table;
+        int column;
+        QString tableName;
+        const Bilingual* described;
+    };
+    QHash<QString, Head> m_heads;
     QSet<QString> m_inlineButtons;
     class QHBoxLayout* m_buttonBarPlace = nullptr; // the bar's place among the elements, if it has one
     QHash<QString, QStringList> m_possibleTexts;

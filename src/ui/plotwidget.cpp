@@ -22,9 +22,17 @@ const QColor kDotColour(0xe6, 0x61, 0x00);
 // The drawn curve stays this close to its interpolation, in device pixels.
 constexpr double kTolerance = 0.1;
 
-QColor curveColour(const QPalette& palette, std::size_t index) {
+QColor curveColour(const QPalette& palette, const PlotCurve& curve, std::size_t place) {
+    const std::size_t index = curve.colour >= 0 ? static_cast<std::size_t>(curve.colour) : place;
     if (index == 0) return palette.color(QPalette::Link);
     return kCurveColours[(index - 1) % std::size(kCurveColours)];
+}
+
+// The pen of a curve and its legend symbol.
+QPen curvePen(const QColor& colour, const PlotCurve& curve, double unit) {
+    QPen pen(colour, std::max(1.5, unit / 8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    if (curve.stroke == PlotCurve::Stroke::Dashed) pen.setDashPattern({4, 3});
+    return pen;
 }
 
 void drawCross(QPainter& painter, QPointF at, double r) {
@@ -146,10 +154,11 @@ void PlotWidget::paint(QPainter& painter) const {
     for (std::size_t i = 0; i < m_data.curves.size(); ++i) {
         const PlotCurve& curve = m_data.curves[i];
         if (curve.name.isEmpty()) continue;
-        const QColor colour = curveColour(colours, i);
+        const QColor colour = curveColour(colours, curve, i);
         const bool dots = curve.markPoints;
-        legend.push_back({curve.name, [&painter, colour, dots, unit](QPointF at) {
-                              painter.setPen(QPen(colour, std::max(1.5, unit / 8)));
+        const QPen pen = curvePen(colour, curve, unit);
+        legend.push_back({curve.name, [&painter, colour, pen, dots, unit](QPointF at) {
+                              painter.setPen(pen);
                               painter.drawLine(at - QPointF(unit * 0.6, 0), at + QPointF(unit * 0.6, 0));
                               if (dots) {
                                   painter.setBrush(colour);
@@ -282,7 +291,7 @@ void PlotWidget::paint(QPainter& painter) const {
     const double perDevicePixel = 1 / std::max(1e-9, std::hypot(toDevice.m11(), toDevice.m12()));
     for (std::size_t i = 0; i < m_data.curves.size(); ++i) {
         const PlotCurve& curve = m_data.curves[i];
-        const QColor colour = curveColour(colours, i);
+        const QColor colour = curveColour(colours, curve, i);
         QPainterPath path;
         for (const std::vector<QPointF>& line :
              tracePolylines(curve.points, place, kTolerance * perDevicePixel)) {
@@ -290,7 +299,7 @@ void PlotWidget::paint(QPainter& painter) const {
             for (std::size_t j = 1; j < line.size(); ++j)
                 path.lineTo(line[j]);
         }
-        painter.setPen(QPen(colour, std::max(1.5, unit / 8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(curvePen(colour, curve, unit));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
         if (!curve.markPoints) continue;

@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QToolButton>
 
 #include <algorithm>
@@ -52,13 +53,18 @@ QWidget* contentsOf(QWidget* window) {
 }
 
 // Calls `visit` for every widget the print shows, parents before their children, in the order
-// they are stacked; a list's own parts (its viewport, its scroll bars) are not entered.
+// they are stacked; of a list's or table's own parts (its viewport, its scroll bars) only a
+// table's column heads, which are visited as a whole.
 void forEachPrinted(QWidget* parent, const std::function<void(QWidget*)>& visit) {
     for (QObject* child : parent->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
         if (!widget || widget->isWindow() || widget->isHidden() || leftOut(widget)) continue;
         visit(widget);
-        if (!qobject_cast<QListWidget*>(widget)) forEachPrinted(widget, visit);
+        if (auto* table = qobject_cast<QTableView*>(widget)) {
+            if (!table->horizontalHeader()->isHidden()) visit(table->horizontalHeader());
+        } else if (!qobject_cast<QAbstractItemView*>(widget)) {
+            forEachPrinted(widget, visit);
+        }
     }
 }
 
@@ -120,32 +126,66 @@ private:
     std::vector<Selection<QLabel>> m_labels;
 };
 
-// A list as the print shows it: the entries its box holds, the others below the window.
+// A list or table as the print shows it: the entries its box holds, the others below the window.
 struct PrintedList {
-    QListWidget* list;
-    QRectF box;    // where its entries stand, in the contents' coordinates
-    double row;    // the height of an entry, in the same
-    double indent; // from the box's edge to the text
-    int shown;     // entries in the box
-    QStringList heads; // column heads, standing above the list
+    QAbstractItemView* view;
+    QRectF box; // where its entries stand, in the contents' coordinates
+    double row; // the height of an entry, in the same
+    // Where each column's text stands, from the box's left edge, and how wide it is.
+    std::vector<std::pair<double, double>> columns;
+    int shown;                // entries in the box
+    int count;                // entries in all
+    QList<QStringList> heads; // column heads, lines of cells, standing above the entries
     QString caption;
+
+    QStringList cells(int entry) const {
+        QStringList texts;
+        for (int c = 0; c < static_cast<int>(columns.size()); ++c)
+            texts.append(view->model()->index(entry, c).data().toString());
+        return texts;
+    }
+    Qt::Alignment alignment(int entry, int column) const {
+        const QVariant set = view->model()->index(entry, column).data(Qt::TextAlignmentRole);
+        return set.isValid() ? Qt::Alignment(set.toInt()) & Qt::AlignHorizontal_Mask : Qt::AlignLeft;
+    }
 };
 
 std::vector<PrintedList> printedLists(QWidget* root) {
     std::vector<PrintedList> lists;
     forEachPrinted(root, [&](QWidget* w) {
-        auto* list = qobject_cast<QListWidget*>(w);
-        if (!list) return;
-        const QRect inside = list->contentsRect();
-        const QRectF box(list->mapTo(root, inside.topLeft()), inside.size());
-        const double row =
-            std::max(1, list->count() > 0 ? list->sizeHintForRow(0) : list->fontMetrics().height());
-        const int fits = static_cast<int>(std::floor(box.height() / row));
-        lists.push_back(
-            {list, box, row,
-             static_cast<double>(list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1),
-             std::clamp(fits, 0, list->count()), list->property(kHeads).toStringList(),
-             list->accessibleName()});
+        auto* view = qobject_cast<QAbstractItemView*>(w);
+        if (!view || qobject_cast<QHeaderView*>(w)) return;
+        const QWidget* inside = view->viewport();
+        const QRectF box(inside->mapTo(root, QPoint(0, 0)), inside->size());
+        const int count = view->model()->rowCount();
+        const double row = std::max(1, count > 0 ? view->visualRect(view->model()->index(0, 0)).height()
+                                                 : view->fontMetrics().height());
+        const double indent = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        PrintedList list{view,
+                         box,
+                         row,
+                         {},
+                         std::clamp(static_cast<int>(std::floor(box.height() / row)), 0, count),
+                         count,
+                         {},
+                         view->accessibleName()};
+        if (auto* table = qobject_cast<QTableView*>(view)) {
+            const QHeaderView* heads = table->horizontalHeader();
+            QStringList line;
+            for (int c = 0; c < view->model()->columnCount(); ++c) {
+                const double left = heads->sectionViewportPosition(c);
+                const double right =
+                    c + 1 < view->model()->columnCount() ? left + heads->sectionSize(c) : box.width();
+                list.columns.emplace_back(left + indent, std::max(0.0, right - left - 2 * indent));
+                line.append(view->model()->headerData(c, Qt::Horizontal).toString());
+            }
+            list.heads.append(line);
+        } else {
+            list.columns.emplace_back(indent, box.width() - 2 * indent);
+            for (const QString& head : view->property(kHeads).toStringList())
+                list.heads.append(QStringList{head});
+        }
+        lists.push_back(std::move(list));
     });
     return lists;
 }
@@ -176,7 +216,7 @@ QString continued(const QString& caption, Language language) {
 
 } // namespace
 
-void setHeads(QListWidget* list, const QStringList& heads) {
+void setHeads(QAbstractItemView* list, const QStringList& heads) {
     list->setProperty(kHeads, heads);
 }
 
@@ -210,9 +250,10 @@ std::optional<Pages> planPages(const std::vector<PrintedList>& lists, double sca
     Pages pages(1);
     double top = below;
     for (const PrintedList& list : lists) {
-        const int count = list.list->count();
+        const int count = list.count;
         const double row = list.row * scale;
-        const int above = (list.caption.isEmpty() ? 0 : 1) + static_cast<int>(list.heads.size()); // caption and heads of each run
+        const int above = (list.caption.isEmpty() ? 0 : 1) +
+                          static_cast<int>(list.heads.size()); // caption and heads of each run
         top += row;
         for (int from = list.shown; from < count;) {
             const int room = static_cast<int>(std::floor((pageHeight - top) / row)) - above;
@@ -296,19 +337,35 @@ bool printOn(QWidget* window, Language language, QPrinter& device) {
     {
         QPainter recorder(&drawing);
         forEachPrinted(root, [&](QWidget* w) {
-            w->render(&recorder, w->mapTo(root, QPoint(0, 0)), QRegion(), QWidget::RenderFlags());
+            // A table's heads are drawn with their own parts.
+            w->render(&recorder, w->mapTo(root, QPoint(0, 0)), QRegion(),
+                      qobject_cast<QHeaderView*>(w) ? QWidget::DrawChildren : QWidget::RenderFlags());
         });
     }
 
     const auto [headerLeft, when] = printHeader(window, language, QDateTime::currentDateTime());
     QPainter painter;
     if (!painter.begin(&device)) return false;
-    const auto drawRow = [&](const PrintedList& list, const QString& text, double x, double rowTop) {
-        const QFont font = printedFont(list.list->font(), scale);
+    // A line of a list's cells at `left` (the box's left edge), each in its column, as the entry
+    // `entry` aligns them (-1: left, as heads and captions).
+    const auto drawRow = [&](const PrintedList& list, const QStringList& cells, int entry, double left,
+                             double rowTop) {
+        const QFont font = printedFont(list.view->font(), scale);
         const QFontMetricsF metrics(font, &device);
         painter.setFont(font);
-        painter.drawText(QPointF(x, rowTop + (list.row * scale - metrics.height()) / 2 + metrics.ascent()),
-                         text);
+        const double baseline = rowTop + (list.row * scale - metrics.height()) / 2 + metrics.ascent();
+        for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(list.columns.size()); ++c) {
+            const auto [x, width] = list.columns[static_cast<std::size_t>(c)];
+            // The last column goes on to the right, as far as the box or the page lets it.
+            const bool last = c + 1 == static_cast<qsizetype>(list.columns.size());
+            const QString text =
+                last ? cells[c] : metrics.elidedText(cells[c], Qt::ElideRight, width * scale);
+            const bool right = entry >= 0 && list.alignment(entry, static_cast<int>(c)) & Qt::AlignRight;
+            painter.drawText(
+                QPointF(left + x * scale + (right ? width * scale - metrics.horizontalAdvance(text) : 0),
+                        baseline),
+                text);
+        }
     };
     for (std::size_t number = 0; number < pages->size(); ++number) {
         if (number > 0 && !device.newPage()) return false;
@@ -330,29 +387,31 @@ bool printOn(QWidget* window, Language language, QPrinter& device) {
                 const QRectF box = toPage.mapRect(list.box);
                 painter.save();
                 painter.setClipRect(box);
-                painter.setPen(list.list->palette().color(QPalette::Text));
+                painter.setPen(list.view->palette().color(QPalette::Text));
                 for (int i = 0; i < list.shown; ++i)
-                    drawRow(list, list.list->item(i)->text(), box.left() + list.indent * scale,
-                            box.top() + i * list.row * scale);
+                    drawRow(list, list.cells(i), i, box.left(), box.top() + i * list.row * scale);
                 painter.restore();
             }
         }
         for (const Continuation& run : (*pages)[number]) {
             const PrintedList& list = *run.list;
-            const double x = toPage.map(list.box.topLeft()).x() + list.indent * scale;
+            const double x = toPage.map(list.box.topLeft()).x();
             const double row = list.row * scale;
             double at = run.top;
-            painter.setPen(list.list->palette().color(QPalette::Text));
+            painter.setPen(list.view->palette().color(QPalette::Text));
             if (!list.caption.isEmpty()) {
-                drawRow(list, continued(list.caption, language), x, at);
+                // Across the columns.
+                PrintedList spanning = list;
+                spanning.columns = {{list.columns.front().first, list.box.width()}};
+                drawRow(spanning, {continued(list.caption, language)}, -1, x, at);
                 at += row;
             }
-            for (const QString& head : list.heads) {
-                drawRow(list, head, x, at);
+            for (const QStringList& head : list.heads) {
+                drawRow(list, head, -1, x, at);
                 at += row;
             }
             for (int i = run.from; i < run.to; ++i, at += row)
-                drawRow(list, list.list->item(i)->text(), x, at);
+                drawRow(list, list.cells(i), i, x, at);
         }
     }
     return painter.end();

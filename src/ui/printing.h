@@ -10,7 +10,7 @@
 #include <functional>
 #include <utility>
 
-class QListWidget;
+class QAbstractItemView;
 
 // The one seam through which every window is printed. The program prints the window's contents
 // on the system's default printer, without a dialog: the widgets drawn straight onto the page as
@@ -35,7 +35,7 @@ PrintHandler setPrintHandler(PrintHandler handler);
 
 // The column heads standing above a list, printed again above each part of the list that goes on
 // below the window or on a further page.
-void setHeads(QListWidget* list, const QStringList& heads);
+void setHeads(QAbstractItemView* list, const QStringList& heads);
 
 // The parts of the real print, for the program and its tests:
 // prints the window on the default printer; false when there is none;

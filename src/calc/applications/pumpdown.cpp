@@ -51,19 +51,16 @@ PlotData pumpDownCurve(const PumpDown& e, Language language, const QLocale& loca
     plot.y.title = german ? QStringLiteral("Druck  mbar (abs.)") : QStringLiteral("pressure  mbar (abs.)");
     plot.y.fromZero = true;
     plot.x.fromZero = true;
-    plot.x.title = german ? QStringLiteral("Zeit  s") : QStringLiteral("time  s");
+    timeAxis(plot.x, 0, language);
     if (const std::optional<QString> reason = noCurve(e, german)) {
         plot.empty = *reason;
         plot.description = describe(plot, german, locale);
         return plot;
     }
 
-    // The time in seconds up to two minutes, in minutes up to two hours, beyond in hours.
     const double t = *e.time;
-    const auto [perUnit, unit] = t <= 120    ? std::pair{1.0, QStringLiteral("s")}
-                                 : t <= 7200 ? std::pair{60.0, QStringLiteral("min")}
-                                             : std::pair{3600.0, QStringLiteral("h")};
-    plot.x.title = (german ? QStringLiteral("Zeit  ") : QStringLiteral("time  ")) + unit;
+    const TimeUnit unit = timeAxis(plot.x, t, language);
+    const double perUnit = unit.seconds;
     const double V = *e.volume / 1000;   // m3
     const double S = *e.capacity / 3600; // m3/s
     PlotCurve curve;
@@ -72,14 +69,26 @@ PlotData pumpDownCurve(const PumpDown& e, Language language, const QLocale& loca
         const double tau = t * i / steps;
         curve.points.emplace_back(tau / perUnit, *e.start * std::exp(-(S * tau / V)));
     }
-    // Decades where the pressure falls by more than a factor of 10.
-    plot.y.logarithmic = *e.start > 10 * curve.points.back().y();
+    plot.y.logarithmic = inDecades(*e.start, curve.points.back().y());
     plot.curves.push_back(std::move(curve));
     plot.marks.push_back({QPointF(t / perUnit, *e.end), PlotMark::Symbol::Dot,
                           german ? QStringLiteral("Endpunkt") : QStringLiteral("end point"),
-                          "t = " + num::text(t / perUnit, 7, locale) + " " + unit});
+                          "t = " + num::text(t / perUnit, 7, locale) + " " + unit.name});
     plot.description = describe(plot, german, locale);
     return plot;
+}
+
+TimeUnit timeAxis(PlotAxis& axis, double longest, Language language) {
+    const TimeUnit unit = longest <= 120    ? TimeUnit{1, QStringLiteral("s")}
+                          : longest <= 7200 ? TimeUnit{60, QStringLiteral("min")}
+                                            : TimeUnit{3600, QStringLiteral("h")};
+    axis.title =
+        (language == Language::German ? QStringLiteral("Zeit  ") : QStringLiteral("time  ")) + unit.name;
+    return unit;
+}
+
+bool inDecades(double start, double lowest) {
+    return start > 10 * lowest;
 }
 
 PlotData pumpDownPlot(const Form& f, PumpDown::Solved solved) {

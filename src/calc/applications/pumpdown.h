@@ -25,6 +25,18 @@ struct PumpDown {
 
 PlotData pumpDownCurve(const PumpDown& evacuation, Language language, const QLocale& locale);
 
+// The axes of a pressure curve over time, as the evacuation windows draw them:
+// a time axis reaching to `longest` seconds, in s up to two minutes, in min up to two hours and in h
+// beyond, titled in the language; its unit;
+struct TimeUnit {
+    double seconds; // in one unit
+    QString name;   // "s", "min" or "h"
+};
+TimeUnit timeAxis(PlotAxis& axis, double longest, Language language);
+// a pressure axis in decades where the pressure falls from `start` to `lowest` by more than a
+// factor of 10.
+bool inDecades(double start, double lowest);
+
 // The curve of an evacuation window as it stands: the three windows name their quantities alike,
 // the volume v, the pressures p1 and p2, the suction capacity s and the time t, as field or result.
 PlotData pumpDownPlot(const Form& f, PumpDown::Solved solved);

@@ -36,7 +36,8 @@ public:
                            [&](const Paragraph& e) { line({e.text.in(m_language)}); },
                            [&](const Heading& e) { line({e.text.in(m_language)}); },
                            [&](const Row& e) {
-                               line({e.caption.in(m_language), m_form.text(e.field), e.unit.in(m_language)});
+                               line({shownLabel(m_form, e.captionName, e.caption), m_form.text(e.field),
+                                     shownLabel(m_form, e.unitLabel(m_language), e.unit)});
                            },
                            [&](const Table& e) {
                                for (const auto& cells : e.rows) {
@@ -75,6 +76,11 @@ public:
                                    line({e.entries[static_cast<std::size_t>(chosen)].in(m_language)});
                            },
                            [&](const Sketch& e) { write(e.elements); },
+                           [&](const ResultTable& e) {
+                               line({e.caption.in(m_language)});
+                               for (const QStringList& cells : shownTable(e, m_form))
+                                   line(cells);
+                           },
                            [&](const auto&) {}, // hidden values, inline buttons and plots have no text
                        },
                        static_cast<const Element::variant&>(element));

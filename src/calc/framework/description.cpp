@@ -104,6 +104,35 @@ QString CalculatorDescription::fieldCaption(const QString& field, Language langu
     return caption;
 }
 
+QString CalculatorDescription::fieldCaption(const QString& field, const Form& form) const {
+    QString caption = fieldCaption(field, form.language());
+    forEachElement(elements, [&](const Element& element) {
+        if (const auto* row = std::get_if<Row>(&element);
+            row && row->kind == Row::Kind::Input && row->field == field)
+            caption = shownLabel(form, row->captionName, row->caption);
+    });
+    return caption;
+}
+
+QString shownLabel(const Form& form, const QString& name, const Bilingual& described) {
+    const QString relabelled = name.isEmpty() ? QString() : form.label(name);
+    return relabelled.isEmpty() ? described.in(form.language()) : relabelled;
+}
+
+QList<QStringList> shownTable(const ResultTable& table, const Form& form) {
+    QList<QStringList> lines{{}};
+    for (const TableColumn& column : table.columns)
+        lines.first().append(shownLabel(form, column.name, column.head));
+    const ResultRows& rows = form.table(table.name);
+    for (const int row : rows.order()) {
+        QStringList cells;
+        for (const TableCell& cell : rows.rows()[static_cast<std::size_t>(row)])
+            cells.append(cell.text);
+        lines.append(cells);
+    }
+    return lines;
+}
+
 QStringList CalculatorDescription::controlNames() const {
     QStringList names;
     forEachElement(elements, [&](const Element& element) {
@@ -140,6 +169,11 @@ QStringList CalculatorDescription::controlNames() const {
                        [&](const Sketch& e) { addName(names, e.name); },
                        [&](const Graph& e) { addName(names, e.name); },
                        [&](const Gap&) {},
+                       [&](const ResultTable& e) {
+                           addName(names, e.name);
+                           for (const TableColumn& column : e.columns)
+                               addName(names, column.name);
+                       },
                        [&](const ButtonBarPlace&) {},
                    },
                    static_cast<const Element::variant&>(element));
@@ -181,14 +215,23 @@ void openForm(const CalculatorDescription& calculator, Form& form) {
     form.declare(calculator.windowName(form.language()), calculator.controlNames());
     for (const QStringList& group : calculator.optionGroups())
         form.addOptionGroup(group);
+    std::vector<QString> tables;
+    forEachElement(calculator.elements, [&](const Element& element) {
+        if (const auto* table = std::get_if<ResultTable>(&element)) {
+            form.addResultTable(table->name, table->maxChosen);
+            tables.push_back(table->name);
+        }
+    });
     for (const ScrollColumn& bar : calculator.scrollBars)
         form.setValue(bar.name, bar.initial);
     if (calculator.changeClearsResults) {
         const std::vector<QString> results = calculator.resultLabels();
         for (const QString& field : calculator.inputFields())
-            form.onChange(field, [&form, results] {
+            form.onChange(field, [&form, results, tables] {
                 for (const QString& result : results)
                     form.setText(result, QStringLiteral("0"));
+                for (const QString& table : tables)
+                    form.setRows(table, {});
             });
     }
     if (calculator.connect) calculator.connect(form);

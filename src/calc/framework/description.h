@@ -60,6 +60,11 @@ struct Row { // caption, field, unit
     // The field's width in characters of its font, where its content needs more room than a
     // number (0: as wide as a number).
     int width = 0;
+
+    // The unit label's name in a window of this language.
+    const QString& unitLabel(Language language) const {
+        return language == Language::English && !unitNameEnglish.isEmpty() ? unitNameEnglish : unitName;
+    }
 };
 
 // One cell of a table.
@@ -172,6 +177,21 @@ struct Sketch {
     std::vector<Line> lines;
 };
 
+// A table of results under column heads, whose rows the computation sets (Form::setRows). The user
+// sorts it by any column and chooses up to `maxChosen` rows, by mouse and keyboard; a choice runs
+// its click handling. Screen readers read a row whole, each cell after its column's head.
+struct TableColumn {
+    QString name; // the head's name, for Form::relabel
+    Bilingual head;
+};
+struct ResultTable {
+    QString name;
+    Bilingual caption; // what screen readers call it; it heads the rows a print continues
+    std::vector<TableColumn> columns;
+    int lines = 8; // visible rows
+    int maxChosen = 1;
+};
+
 // A plot of what the form shows, drawn anew whenever the window's controls change.
 struct Graph {
     QString name;
@@ -192,7 +212,7 @@ template <typename... F> struct Overloaded : F... { using F::operator()...; };
 template <typename... F> Overloaded(F...) -> Overloaded<F...>;
 
 struct Element : std::variant<Paragraph, Heading, Row, Table, Columns, Frame, Options, ListBox, ComboRow,
-                              Hidden, InlineButton, Sketch, Graph, Gap, ButtonBarPlace> {
+                              Hidden, InlineButton, Sketch, Graph, Gap, ResultTable, ButtonBarPlace> {
     using variant::variant;
 };
 
@@ -253,7 +273,7 @@ struct CalculatorDescription {
     ButtonBar buttonBar = ButtonBar::Row;
     std::optional<QPoint> position; // where the window opens; empty: where the window system puts it
 
-    // Every change of an input field sets all result labels to "0".
+    // Every change of an input field sets all result labels to "0" and empties the result tables.
     bool changeClearsResults = false;
     // Print runs the computation before it prints the window.
     bool printComputesFirst = false;
@@ -269,16 +289,25 @@ struct CalculatorDescription {
     // What the window calls an input field: its row's caption, or in a table its row's label and its
     // column's heading; empty for a name that is no input field.
     QString fieldCaption(const QString& field, Language language) const;
+    // The same as the form shows it, relabelled where the computation relabelled it.
+    QString fieldCaption(const QString& field, const Form& form) const;
     QStringList controlNames() const;
     // The option groups: the names of each group's option buttons.
     std::vector<QStringList> optionGroups() const;
 };
 
+// What a label of the description shows on a form: the text the computation relabelled it with,
+// else the description's in the form's language.
+QString shownLabel(const Form& form, const QString& name, const Bilingual& described);
+// A result table as the form shows it: its column heads, then its rows' cells in the order shown.
+QList<QStringList> shownTable(const ResultTable& table, const Form& form);
+
 // Calculate, Print and Close as every calculator has them.
 std::vector<Button> standardButtons();
 
-// Prepares a form for a window of this calculator: its control names declared, the scroll bars
-// at their positions before load, change handlers installed; then runs the load step.
+// Prepares a form for a window of this calculator: its control names declared, option groups and
+// result tables made, the scroll bars at their positions before load, change handlers installed;
+// then runs the load step.
 void openForm(const CalculatorDescription& calculator, Form& form);
 
 // Calls `visit` for every element of the tree, containers before their contents.

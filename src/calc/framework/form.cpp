@@ -119,6 +119,60 @@ void Form::clearItems(const QString& name) {
     if (m_viewHook) m_viewHook(name);
 }
 
+void Form::addResultTable(const QString& name, int maxChosen) {
+    if (known(name)) m_tables.insert(name, ResultRows(maxChosen));
+}
+
+const ResultRows& Form::table(const QString& name) const {
+    static const ResultRows none;
+    if (!known(name)) return none;
+    const auto it = m_tables.constFind(name);
+    return it == m_tables.cend() ? none : *it;
+}
+
+void Form::setRows(const QString& name, std::vector<TableRow> rows) {
+    if (!known(name)) return;
+    m_tables[name].setRows(std::move(rows));
+    if (m_viewHook) m_viewHook(name);
+}
+
+void Form::sortRows(const QString& name, int column, bool descending) {
+    if (!known(name)) return;
+    m_tables[name].sortBy(column, descending, m_locale);
+    if (m_viewHook) m_viewHook(name);
+}
+
+void Form::choose(const QString& name, const std::vector<int>& rows) {
+    if (!known(name)) return;
+    const bool changed = m_tables[name].choose(rows);
+    // The window shows the choice as the form holds it, also where it differs from the user's.
+    if (m_viewHook) m_viewHook(name);
+    if (changed) trigger(name);
+}
+
+void Form::relabel(const QString& name, const QString& text) {
+    if (!known(name) || m_labels.value(name) == text) return;
+    m_labels.insert(name, text);
+    if (m_viewHook) m_viewHook(name);
+}
+
+QString Form::label(const QString& name) const {
+    return known(name) ? m_labels.value(name) : QString();
+}
+
+void Form::setEnabled(const QString& name, bool enabled) {
+    if (!known(name) || m_disabled.contains(name) != enabled) return;
+    if (enabled)
+        m_disabled.remove(name);
+    else
+        m_disabled.insert(name);
+    if (m_viewHook) m_viewHook(name);
+}
+
+bool Form::enabled(const QString& name) const {
+    return known(name) && !m_disabled.contains(name);
+}
+
 void Form::onChange(const QString& name, std::function<void()> handler) {
     if (!known(name)) return;
     m_handlers[name].push_back(std::move(handler));

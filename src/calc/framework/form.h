@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/framework/resultrows.h"
 #include "core/globalstate.h"
 
 #include <QHash>
@@ -32,8 +33,9 @@ struct KeptValues {
 };
 
 // The state of one calculator window: the texts of its fields and labels, the positions of its
-// scroll bars, the entries and selection of its lists and the selected option of each option
-// group, with the window's change and click handlers. Computations work on a Form, so they run
+// scroll bars, the entries and selection of its lists, the selected option of each option group,
+// the rows of its result tables, the captions it relabels and the controls it disables, with the
+// window's change and click handlers. Computations work on a Form, so they run
 // the same with and without a window; a window binds its widgets to it.
 //
 // Once the window's control names are declared, a name the window does not have is a
@@ -93,7 +95,29 @@ public:
     void addItem(const QString& name, const QString& text);
     void clearItems(const QString& name);
 
-    // Change handlers of fields, scroll bars and combo boxes; click handlers of options and lists.
+    // Result tables: rows the computation sets, which the user sorts and chooses from.
+    void addResultTable(const QString& name, int maxChosen);
+    const ResultRows& table(const QString& name) const;
+    // New rows, shown in the table's sort order; nothing is chosen, and no handler runs.
+    void setRows(const QString& name, std::vector<TableRow> rows);
+    // Sorts the rows shown (ResultRows::sortBy) by the form's locale; the rows chosen stay chosen.
+    void sortRows(const QString& name, int column, bool descending);
+    // The user's choice of rows (ResultRows::choose); when it changes, the table's click handlers run.
+    void choose(const QString& name, const std::vector<int>& rows);
+
+    // A caption, unit or column head the computation relabels: its text in the window's language,
+    // shown instead of the description's. An empty text gives the description's back.
+    void relabel(const QString& name, const QString& text);
+    // The text a label is relabelled with; empty where the description's stands.
+    QString label(const QString& name) const;
+
+    // A control the computation disables (with everything in it, for a frame) shows greyed and
+    // takes no input. Every control starts enabled.
+    void setEnabled(const QString& name, bool enabled);
+    bool enabled(const QString& name) const;
+
+    // Change handlers of fields, scroll bars and combo boxes; click handlers of options, lists and
+    // result tables.
     void onChange(const QString& name, std::function<void()> handler);
 
     // Variables of the window.
@@ -125,6 +149,9 @@ private:
     QHash<QString, int> m_values;
     QHash<QString, QStringList> m_items;
     QHash<QString, QStringList> m_groups; // option name -> its group
+    QHash<QString, ResultRows> m_tables;
+    QHash<QString, QString> m_labels;
+    QSet<QString> m_disabled;
     QHash<QString, std::vector<std::function<void()>>> m_handlers;
     std::function<void(const Message&)> m_messageSink;
     std::function<void(const QString&)> m_viewHook;

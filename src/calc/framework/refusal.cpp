@@ -27,6 +27,14 @@ Message refusal(const MessageStyle& style, const CalculatorDescription& calculat
     return refusal(style, language, need, captions);
 }
 
+Message refusal(const MessageStyle& style, const CalculatorDescription& calculator, const Form& form,
+                const Bilingual& need, const QStringList& fields) {
+    QStringList captions;
+    for (const QString& field : fields)
+        captions.append(calculator.fieldCaption(field, form));
+    return refusal(style, form.language(), need, captions);
+}
+
 Message beyondRange(const MessageStyle& style, Language language) {
     return box(style,
                head(language) + (language == Language::German

@@ -31,5 +31,9 @@ Message refusal(const MessageStyle& style, Language language, const Bilingual& n
 Message refusal(const MessageStyle& style, const CalculatorDescription& calculator, Language language,
                 const Bilingual& need, const QStringList& fields);
 
+// The same with the captions as the form shows them, where the computation relabelled them.
+Message refusal(const MessageStyle& style, const CalculatorDescription& calculator, const Form& form,
+                const Bilingual& need, const QStringList& fields);
+
 // The inputs are numbers, but lead to values beyond the range of the arithmetic.
 Message beyondRange(const MessageStyle& style, Language language);

@@ -1,0 +1,406 @@
+#include "calc/applications/pumpdownbymachine.h"
+
+#include "calc/applications/pumpdown.h"
+#include "calc/framework/refusal.h"
+#include "catalogue/catalogue.h"
+#include "core/numbers.h"
+#include "duty/duty.h"
+#include "selection/evaluation.h"
+
+#include <limits>
+#include <variant>
+
+namespace calc {
+
+namespace {
+
+const QString kTable = QStringLiteral("maschinen");
+
+// The table's columns.
+enum Column : std::size_t { Name, Principle, Time, Limit, EndFlow, Equilibrium, Reason };
+
+// A text that follows the machine type.
+struct Typed {
+    Bilingual vacuum;
+    Bilingual compressor;
+    const Bilingual& of(bool isVacuum) const { return isVacuum ? vacuum : compressor; }
+};
+
+const Typed kStartCaption{{"Anfangsdruck", "start pressure"}, {"Anfangsüberdruck", "start overpressure"}};
+const Typed kEndCaption{{"Enddruck", "end pressure"}, {"Endüberdruck", "end overpressure"}};
+const Typed kPressureUnit{{"mbar (abs.)", "mbar (abs.)"}, {"mbar", "mbar (g)"}};
+const Typed kLimitHead{{"Endvakuum mbar (abs.)", "Ultimate Vacuum mbar (abs.)"},
+                       {"Max. Überdruck mbar", "Max. Overpressure mbar (g)"}};
+const Typed kEndFlowHead{{"Saugvermögen am Ende m³/h", "Suction Capacity at End m³/h"},
+                         {"Volumenstrom am Ende m³/h", "Volume Flow at End m³/h"}};
+
+// The captions, units and column heads the machine type relabels.
+struct Relabelled {
+    const char* label;
+    const Typed* texts;
+};
+const Relabelled kRelabelled[] = {{"Label4", &kStartCaption}, {"Label5", &kPressureUnit},
+                                  {"Label6", &kEndCaption},   {"Label7", &kPressureUnit},
+                                  {"Kopf4", &kLimitHead},     {"Kopf5", &kEndFlowHead}};
+
+const Bilingual kBothOrNeither{"Bitte beide Angaben oder keine eingeben für:",
+                               "Please enter both values or neither for:"};
+const Bilingual kPleaseCheck{"Bitte prüfen Sie:", "Please check:"};
+
+bool vacuum(const Form& f) {
+    return !f.selected("Option2");
+}
+
+const QString& typeCode(bool isVacuum) {
+    return isVacuum ? kVacuumPump : kCompressor;
+}
+
+// The inputs as the search takes them, as far as they can be read; an empty optional field
+// (required time, pipe, leak) is none.
+struct Inputs {
+    duty::Query query;
+    QStringList unreadable; // fields whose text is no number
+    bool halfPipe = false;  // a pipe length without diameter, or the other way round
+};
+
+Inputs readInputs(const Form& f) {
+    Inputs in;
+    duty::Query& q = in.query;
+    q.vacuum = vacuum(f);
+    q.frequency = f.selected("Option4") ? 60 : 50;
+    const auto given = [&](const char* field) { return !f.text(field).trimmed().isEmpty(); };
+    const auto read = [&](const char* field) {
+        const std::optional<double> x = num::read(f.text(field), f.locale());
+        if (!x) in.unreadable.append(field);
+        return x.value_or(0);
+    };
+    const auto optional = [&](const char* field) {
+        return given(field) ? std::optional<double>(read(field)) : std::nullopt;
+    };
+    const double volume = read("vol");
+    const double start = read("p1");
+    const double end = read("p2");
+    q.requiredTime = optional("zeit");
+    q.reserve = read("reserve");
+    q.undersize = read("unterdim");
+    if (q.vacuum) {
+        const std::optional<double> length = optional("rohrlaenge");
+        const std::optional<double> diameter = optional("rohrdurchm");
+        in.halfPipe = length.has_value() != diameter.has_value();
+        std::optional<duty::PipeSize> pipe;
+        if (length && diameter) pipe = duty::PipeSize{*length, *diameter};
+        q.evacuation = {volume, start, end, pipe, optional("leckrate").value_or(0)};
+    } else {
+        q.loading = {volume, start, end};
+    }
+    return in;
+}
+
+// The field of the window that holds an input the search refuses.
+QStringList fieldOf(duty::Field field) {
+    switch (field) {
+    case duty::Field::Volume:
+        return {"vol"};
+    case duty::Field::Start:
+        return {"p1"};
+    case duty::Field::End:
+        return {"p2"};
+    case duty::Field::Time:
+        return {"zeit"};
+    case duty::Field::Reserve:
+        return {"reserve"};
+    case duty::Field::Undersize:
+        return {"unterdim"};
+    case duty::Field::PipeLength:
+        return {"rohrlaenge"};
+    case duty::Field::PipeDiameter:
+        return {"rohrdurchm"};
+    case duty::Field::Leak:
+        return {"leckrate"};
+    case duty::Field::Frequency: // the options give only 50 or 60 Hz
+    case duty::Field::Machine:   // the window searches the whole catalogue
+        return {};
+    }
+    return {};
+}
+
+// The query the inputs give, or the message that says which field keeps the search from running.
+std::variant<duty::Query, Message> query(const Form& f) {
+    const Inputs in = readInputs(f);
+    const CalculatorDescription& calculator = pumpDownByMachine();
+    if (!in.unreadable.isEmpty()) return refusal(kWarningStyle, calculator, f, kEnterNumber, in.unreadable);
+    if (in.halfPipe)
+        return refusal(kWarningStyle, calculator, f, kBothOrNeither, {"rohrlaenge", "rohrdurchm"});
+    if (const std::optional<duty::Problem> problem = duty::check(in.query, f.locale()))
+        return refusal(kWarningStyle, calculator, f,
+                       {problem->de + '\n' + kPleaseCheck.de, problem->en + '\n' + kPleaseCheck.en},
+                       fieldOf(problem->field));
+    return in.query;
+}
+
+TableRow row(const duty::Found& found, const Form& f) {
+    const QLocale& locale = f.locale();
+    const QString language = f.german() ? kGerman : kEnglish;
+    const duty::Outcome& o = found.outcome;
+    const double flow = selection::shownFlow(o.endFlow);
+    return {
+        {found.name},
+        {catalogue::workingPrinciple(found.name, language)},
+        o.time ? TableCell{duty::timeText(*o.time, locale), *o.time} : TableCell{},
+        {num::text(o.limit, locale), o.limit},
+        {num::text(flow, locale), flow},
+        // Single precision, as the program shows a pressure it has computed.
+        o.equilibrium ? TableCell{num::text(static_cast<float>(*o.equilibrium), locale), *o.equilibrium}
+                      : TableCell{},
+        {duty::reasonText(o, language, locale)},
+    };
+}
+
+// The machine chosen last is handed over with its S (or Q) at the end pressure, as the table shows
+// it, and the end pressure as typed; one that cannot do the duty hands nothing over.
+void handOverChosen(Form& f) {
+    const ResultRows& table = f.table(kTable);
+    if (table.chosen().empty()) return;
+    const TableRow& chosen = table.rows()[static_cast<std::size_t>(table.chosen().back())];
+    if (!chosen[Time].number) return;
+    f.global().handOver(typeCode(vacuum(f)), chosen[EndFlow].text, f.text("p2"));
+}
+
+// Captions, units and heads as the machine type has them, the pipe and leak for vacuum pumps
+// only. A change of type empties the table and starts the start pressure at the type's neutral
+// value, atmospheric pressure or no overpressure.
+void showType(Form& f) {
+    const bool isVacuum = vacuum(f);
+    for (const Relabelled& r : kRelabelled)
+        f.relabel(r.label, r.texts->of(isVacuum).in(f.language()));
+    f.setEnabled("Frame3", isVacuum);
+    if (f.text("typ") == typeCode(isVacuum)) return;
+    f.setText("typ", typeCode(isVacuum));
+    f.setText("p1", isVacuum ? QStringLiteral("1000") : QStringLiteral("0"));
+    f.setRows(kTable, {});
+}
+
+// The table belongs to the frequency it was searched at.
+void showFrequency(Form& f) {
+    const QString hertz = f.selected("Option4") ? QStringLiteral("60") : QStringLiteral("50");
+    if (f.text("frequenz") == hertz) return;
+    f.setText("frequenz", hertz);
+    f.setRows(kTable, {});
+}
+
+Row input(const char* captionName, Bilingual caption, const char* field, const char* unitName,
+          Bilingual unit) {
+    return Row{captionName, std::move(caption), field, Row::Kind::Input, unitName, std::move(unit)};
+}
+
+} // namespace
+
+void computePumpDownByMachine(Form& f) {
+    const std::variant<duty::Query, Message> asked = query(f);
+    if (const auto* refused = std::get_if<Message>(&asked)) {
+        f.setRows(kTable, {});
+        f.showMessage(*refused);
+        return;
+    }
+    std::vector<TableRow> rows;
+    for (const duty::Found& found : duty::search(std::get<duty::Query>(asked)))
+        rows.push_back(row(found, f));
+    f.setRows(kTable, std::move(rows));
+    const ResultRows& table = f.table(kTable);
+    if (table.rows().empty()) {
+        f.showMessage({kWarningStyle.icon, kWarningStyle.title,
+                       f.german()
+                           ? QStringLiteral("Keine Maschine erfüllt die Aufgabe in der geforderten Zeit.")
+                           : QStringLiteral("No machine does the duty within the required time.")});
+        return;
+    }
+    // The first machine as the table shows it is chosen, as the main window shows the first it finds.
+    f.choose(kTable, {table.order().front()});
+}
+
+PlotData pumpDownByMachinePlot(const Form& f) {
+    const bool german = f.german();
+    const bool isVacuum = vacuum(f);
+    const Language language = f.language();
+    PlotData plot;
+    plot.title =
+        isVacuum
+            ? (german ? QStringLiteral("Druckverläufe beim Evakuieren") : QStringLiteral("Pump-down curves"))
+            : (german ? QStringLiteral("Druckverläufe beim Aufladen") : QStringLiteral("Loading curves"));
+    plot.x.fromZero = true;
+    plot.y.fromZero = true;
+    plot.y.title =
+        isVacuum ? (german ? QStringLiteral("Druck  mbar (abs.)") : QStringLiteral("pressure  mbar (abs.)"))
+                 : (german ? QStringLiteral("Überdruck  mbar") : QStringLiteral("overpressure  mbar (g)"));
+    timeAxis(plot.x, 0, language);
+    const ResultRows& table = f.table(kTable);
+    if (table.rows().empty() || table.chosen().empty()) {
+        plot.empty = table.rows().empty()
+                         ? (german ? QStringLiteral("Die Druckverläufe erscheinen nach der Berechnung.")
+                                   : QStringLiteral("The curves appear after the calculation."))
+                         : (german ? QStringLiteral("Bis zu vier Maschinen in der Tabelle wählen, um ihre "
+                                                    "Druckverläufe zu sehen.")
+                                   : QStringLiteral("Choose up to four machines in the table to see their "
+                                                    "curves."));
+        plot.description = describe(plot, german, f.locale());
+        return plot;
+    }
+
+    // The table's rows belong to the inputs as they stand: every change of an input empties it.
+    const duty::Query q = readInputs(f).query;
+    struct Drawn {
+        std::vector<duty::CurvePoint> points;
+        QString name;
+        PlotCurve::Stroke stroke;
+        int colour;
+    };
+    std::vector<Drawn> drawn;
+    double longest = q.requiredTime.value_or(0);
+    double lowest = std::numeric_limits<double>::infinity();
+    int colour = 0;
+    for (const int chosen : table.chosen()) {
+        const QString& name = table.rows()[static_cast<std::size_t>(chosen)][Name].text;
+        const std::optional<duty::Curve> curve = duty::Curve::load(typeCode(isVacuum), q.frequency, name);
+        if (!curve) continue;
+        const QString constant =
+            name + (german ? QStringLiteral(" bei konstant ") : QStringLiteral(" at constant ")) +
+            num::text(curve->nameplate(), f.locale()) + QStringLiteral(" m³/h");
+        drawn.push_back(
+            {isVacuum ? duty::pumpDownCurve(*curve, q.evacuation) : duty::loadingCurve(*curve, q.loading),
+             name, PlotCurve::Stroke::Solid, colour});
+        drawn.push_back({isVacuum ? duty::constantSpeedPumpDownCurve(*curve, q.evacuation)
+                                  : duty::constantSpeedLoadingCurve(*curve, q.loading),
+                         constant, PlotCurve::Stroke::Dashed, colour});
+        ++colour;
+    }
+    for (const Drawn& d : drawn)
+        for (const duty::CurvePoint& point : d.points) {
+            longest = std::max(longest, point.time);
+            lowest = std::min(lowest, point.pressure);
+        }
+    const TimeUnit unit = timeAxis(plot.x, longest, language);
+    for (const Drawn& d : drawn) {
+        PlotCurve curve{d.name, {}, false, d.stroke, d.colour};
+        for (const duty::CurvePoint& point : d.points)
+            curve.points.emplace_back(point.time / unit.seconds, point.pressure);
+        plot.curves.push_back(std::move(curve));
+    }
+    plot.y.logarithmic = isVacuum && inDecades(q.evacuation.start, lowest);
+    if (q.requiredTime) {
+        const double end = isVacuum ? q.evacuation.end : q.loading.end;
+        plot.marks.push_back(
+            {QPointF(*q.requiredTime / unit.seconds, end), PlotMark::Symbol::Cross,
+             german ? QStringLiteral("geforderte Zeit") : QStringLiteral("required time"),
+             "t = " + num::text(*q.requiredTime / unit.seconds, 7, f.locale()) + " " + unit.name});
+    }
+    if (!plot.hasCurve())
+        plot.empty = german ? QStringLiteral("Die gewählten Maschinen verlassen den Anfangsdruck nicht.")
+                            : QStringLiteral("The machines chosen do not leave the start pressure.");
+    plot.description = describe(plot, german, f.locale());
+    return plot;
+}
+
+const CalculatorDescription& pumpDownByMachine() {
+    static const CalculatorDescription description = [] {
+        CalculatorDescription d;
+        d.id = "calc29";
+        d.title = {"Auspumpen und Aufladen nach Maschine", "Pump-Down and Loading by Machine"};
+        const Bilingual percent{"%", "%"};
+        std::vector<TableColumn> columns{
+            {"Kopf1", {"Bezeichnung", "Name"}},
+            {"Kopf2", {"Funktionsprinzip", "Working Principle"}},
+            {"Kopf3", {"Zeit s", "Time s"}},
+            {"Kopf4", kLimitHead.vacuum},
+            {"Kopf5", kEndFlowHead.vacuum},
+            {"Kopf6", {"Gleichgewichtsdruck mbar (abs.)", "Equilibrium mbar (abs.)"}},
+            {"Kopf7", {"Grund", "Reason"}},
+        };
+        d.elements = {
+            Paragraph{
+                "Label1",
+                {"Welche Maschine pumpt den Behälter in der geforderten Zeit aus (Vakuumpumpe) oder lädt "
+                 "ihn auf (Verdichter), entlang ihrer eigenen Kennlinie? Ohne geforderte Zeit zeigt die "
+                 "Tabelle alle Maschinen. Bis zu vier Maschinen in der Tabelle wählen (Strg+Klick, "
+                 "Strg+Leertaste), um ihre Druckverläufe mit denen bei konstantem Nennvolumenstrom "
+                 "(gestrichelt) zu vergleichen.",
+                 "Which machine evacuates the vessel (vacuum pump) or loads it (compressor) in the "
+                 "required time, along its own characteristic curve? Without a required time the table "
+                 "lists every machine. Choose up to four machines in the table (Ctrl+click, Ctrl+Space) "
+                 "to compare their curves with those at constant nameplate capacity (dashed)."}},
+            Columns{{
+                Section{
+                    {},
+                    {
+                        Columns{{
+                            Section{{},
+                                    {Options{"Frame1",
+                                             {"Maschinentyp", "Machine Type"},
+                                             {{"Option1", {"Vakuumpumpe", "Vacuum Pump"}},
+                                              {"Option2", {"Verdichter", "Compressor"}}}}}},
+                            Section{{},
+                                    {Options{
+                                        "Frame2",
+                                        {"Frequenz", "Frequency"},
+                                        {{"Option3", {"50 Hz", "50 Hz"}}, {"Option4", {"60 Hz", "60 Hz"}}}}}},
+                        }},
+                        input("Label2", {"Behältervolumen", "vessel volume"}, "vol", "Label3", {"l", "l"}),
+                        input("Label4", kStartCaption.vacuum, "p1", "Label5", kPressureUnit.vacuum),
+                        input("Label6", kEndCaption.vacuum, "p2", "Label7", kPressureUnit.vacuum),
+                        input("Label8", {"geforderte Zeit (optional)", "required time (optional)"}, "zeit",
+                              "Label9", {"s", "s"}),
+                        input(
+                            "Label10",
+                            {"max. Reserve (schneller als gefordert)", "max. reserve (faster than required)"},
+                            "reserve", "Label11", percent),
+                        input("Label12",
+                              {"max. Unterschreitung (langsamer als gefordert)",
+                               "max. undersize (slower than required)"},
+                              "unterdim", "Label13", percent),
+                        Frame{"Frame3",
+                              {"Rohrleitung und Leckage (nur Vakuumpumpen, optional)",
+                               "Pipe and leak (vacuum pumps only, optional)"},
+                              {
+                                  input("Label14", {"Rohrlänge", "pipe length"}, "rohrlaenge", "Label15",
+                                        {"m", "m"}),
+                                  input("Label16", {"Rohrinnendurchmesser", "inner pipe diameter"},
+                                        "rohrdurchm", "Label17", {"mm", "mm"}),
+                                  input("Label18", {"Leckrate", "leak rate"}, "leckrate", "Label19",
+                                        {"mbar·l/s", "mbar·l/s"}),
+                              }},
+                        Hidden{"typ"}, // the machine type and frequency the options last showed
+                        Hidden{"frequenz"},
+                    }},
+                Section{{}, {Graph{"verlauf", pumpDownByMachinePlot}}},
+            }},
+            ButtonBarPlace{},
+            ResultTable{kTable,
+                        {"Gefundene Maschinen", "Machines found"},
+                        std::move(columns),
+                        8,
+                        kMostCompared},
+        };
+        d.buttons = standardButtons();
+        d.changeClearsResults = true;
+        d.calculate = computePumpDownByMachine;
+        d.connect = [](Form& f) {
+            for (const char* option : {"Option1", "Option2"})
+                f.onChange(option, [&f] { showType(f); });
+            for (const char* option : {"Option3", "Option4"})
+                f.onChange(option, [&f] { showFrequency(f); });
+            f.onChange(kTable, [&f] { handOverChosen(f); });
+        };
+        // Opens without a table: a vacuum pump at 50 Hz, the main window's tolerances.
+        d.load = [](Form& f) {
+            f.select("Option1");
+            f.select("Option3");
+            f.setText("vol", "0");
+            f.setText("p2", "50");
+            f.setText("reserve", "50");
+            f.setText("unterdim", "5");
+        };
+        return d;
+    }();
+    return description;
+}
+
+} // namespace calc

@@ -1,0 +1,553 @@
+#include "calc/applications/pumpdownbymachine.h"
+#include "calc/batch.h"
+#include "calc/framework/copytext.h"
+#include "calctest.h"
+#include "catalogue/catalogue.h"
+#include "core/numbers.h"
+#include "duty/duty.h"
+#include "ui/calculatorwindows.h"
+#include "ui/calcwindow.h"
+#include "ui/keyboard.h"
+#include "ui/plotwidget.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+// Pump-down and loading by machine: the search by duty on the window's form, its table, its
+// refusals, its plot of the machines chosen and its hand-over, in both languages and locales.
+class tst_PumpDownByMachine : public QObject {
+    Q_OBJECT
+private slots:
+    void tableOfTheMachinesFound_data();
+    void tableOfTheMachinesFound();
+    void everyMachineWithoutRequiredTime();
+    void refusalsNameTheField_data();
+    void refusalsNameTheField();
+    void sortsByAnyColumn_data();
+    void sortsByAnyColumn();
+    void fourChosenMachinesAndTheirComparisons();
+    void handsOverTheMachineChosenLast();
+    void machineTypeRelabelsTheWindow();
+    void aChangedInputEmptiesTheTable();
+    void copyAsText();
+    void batchRun();
+    void tableInTheWindow();
+    void windowFollowsTheMachineType();
+};
+
+using Texts = QList<QPair<QString, QString>>;
+
+namespace {
+
+const QString kTable = QStringLiteral("maschinen");
+
+// The names of a table's rows in the order shown.
+QStringList shownNames(const Form& f) {
+    QStringList names;
+    for (const int row : f.table(kTable).order())
+        names << f.table(kTable).rows()[static_cast<std::size_t>(row)][0].text;
+    return names;
+}
+
+// The cells of a row, in the order shown.
+QStringList shownRow(const Form& f, int place) {
+    const ResultRows& table = f.table(kTable);
+    QStringList cells;
+    for (const TableCell& cell :
+         table.rows()[static_cast<std::size_t>(table.order()[static_cast<std::size_t>(place)])])
+        cells << cell.text;
+    return cells;
+}
+
+// A form after Calculate with these field texts (given with '.' as decimal separator), the
+// compressor chosen where `compressor`, messages collected.
+struct Calculated {
+    GlobalState state;
+    std::unique_ptr<Form> form;
+    std::vector<Message> messages;
+};
+std::unique_ptr<Calculated> calculated(const Setting& setting, const Texts& texts, bool compressor = false) {
+    auto c = std::make_unique<Calculated>();
+    c->form = loaded(calc::pumpDownByMachine(), setting.locale, setting.language, &c->state);
+    c->form->setMessageSink([m = &c->messages](const Message& message) { m->push_back(message); });
+    if (compressor) c->form->select("Option2");
+    for (const auto& [field, text] : texts)
+        c->form->setText(field, local(text, setting.locale));
+    calc::computePumpDownByMachine(*c->form);
+    return c;
+}
+
+// 500 l from 1000 to 50 mbar in 30 s, 50 Hz: the example the duty engine's notes work through.
+const Texts kEvacuation{{"vol", "500"}, {"p2", "50"}, {"zeit", "30"}};
+// 500 l loaded to 1000 mbar (g) in 20 s.
+const Texts kLoading{{"vol", "500"}, {"p2", "1000"}, {"zeit", "20"}};
+
+} // namespace
+
+void tst_PumpDownByMachine::tableOfTheMachinesFound_data() {
+    QTest::addColumn<Setting>("setting");
+    QTest::addColumn<bool>("compressor");
+    QTest::addColumn<QList<QStringList>>("rows"); // '.' as decimal separator
+    for (const Setting& setting : settings) {
+        const bool de = setting.language == Language::German;
+        const QString ring = de ? "Flüssigkeitsring" : "Liquid Ring";
+        const QString vane = de ? "Drehschieber" : "Rotary Vane";
+        const char* name = de ? "German" : "English";
+        QTest::addRow("evacuation, %s", name)
+            << setting << false
+            << QList<QStringList>{{"L 09", ring, "28.498", "33", "147", "", ""},
+                                  {"L 10", ring, "22.156", "33", "196", "", ""},
+                                  {"V 25", vane, "23.296", "0.1", "219", "", ""},
+                                  {"V 26", vane, "20.333", "0.1", "248", "", ""}};
+        // S at the end as the main window shows it: one decimal below 100 m3/h, whole above.
+        QTest::addRow("loading, %s", name)
+            << setting << true
+            << QList<QStringList>{{"L 07", ring, "18.503", "1500", "86.3", "", ""},
+                                  {"L 08", ring, "13.431", "1500", "120", "", ""},
+                                  {"V 36", vane, "19.882", "1000", "82", "", ""},
+                                  {"V 37", vane, "14.3", "1000", "113", "", ""},
+                                  {"V 42", vane, "19.792", "1500", "83.1", "", ""},
+                                  {"V 43", vane, "14.158", "1500", "117", "", ""},
+                                  {"C 11", de ? "Klaue" : "Multi Claw", "18.726", "2000", "91.8", "", ""}};
+    }
+}
+
+void tst_PumpDownByMachine::tableOfTheMachinesFound() {
+    QFETCH(Setting, setting);
+    QFETCH(bool, compressor);
+    QFETCH(QList<QStringList>, rows);
+    const auto c = calculated(setting, compressor ? kLoading : kEvacuation, compressor);
+    QVERIFY(c->messages.empty());
+    const ResultRows& table = c->form->table(kTable);
+    QCOMPARE(static_cast<qsizetype>(table.rows().size()), rows.size());
+    for (int i = 0; i < rows.size(); ++i)
+        QCOMPARE(shownRow(*c->form, i), local(rows[i], setting.locale));
+    // The first machine is chosen.
+    QCOMPARE(table.chosen(), std::vector<int>{0});
+}
+
+void tst_PumpDownByMachine::everyMachineWithoutRequiredTime() {
+    // From 1000 to 0.5 mbar every vacuum pump is listed: those that cannot get there say why and
+    // hand nothing over.
+    const auto c = calculated(settings[0], {{"vol", "500"}, {"p2", "0.5"}});
+    QVERIFY(c->messages.empty());
+    const ResultRows& table = c->form->table(kTable);
+    QCOMPARE(static_cast<qsizetype>(table.rows().size()), catalogue::designations(kVacuumPump).size());
+    QCOMPARE(shownRow(*c->form, 0), (QStringList{"G 01", "Side Channel", "", "910", "0", "",
+                                                 "below the ultimate pressure of 910 mbar"}));
+    QVERIFY(c->state.app_typ.isAbsent());
+    // A rotary vane pump gets there.
+    const int vane = static_cast<int>(shownNames(*c->form).indexOf("V 25"));
+    c->form->choose(kTable, {table.order()[static_cast<std::size_t>(vane)]});
+    QVERIFY(!shownRow(*c->form, vane)[2].isEmpty());
+    QCOMPARE(c->state.app_vol, HandOverValue(shownRow(*c->form, vane)[4]));
+}
+
+void tst_PumpDownByMachine::refusalsNameTheField_data() {
+    QTest::addColumn<bool>("compressor");
+    QTest::addColumn<Texts>("texts");
+    QTest::addColumn<QString>("need");      // English, after "Calculation not possible!" and an empty line
+    QTest::addColumn<QStringList>("named"); // the fields named below it
+
+    const QString check = "\nPlease check:";
+    QTest::newRow("unreadable volume")
+        << false << Texts{{"vol", "abc"}} << "Please enter a number for:" << QStringList{"vol"};
+    QTest::newRow("two fields empty") << false << Texts{{"vol", ""}, {"unterdim", " "}}
+                                      << "Please enter a number for:" << QStringList{"vol", "unterdim"};
+    QTest::newRow("volume 0") << false << Texts{{"vol", "0"}}
+                              << "The vessel volume must be a number above 0 and at most 1000000000 l." +
+                                     check
+                              << QStringList{"vol"};
+    QTest::newRow("start above the curves")
+        << false << Texts{{"p1", "1200"}}
+        << "The start pressure must lie above 0 and not above 1000 mbar (abs.), the first point of the "
+           "machines' curves." +
+               check
+        << QStringList{"p1"};
+    QTest::newRow("end above start")
+        << false << Texts{{"p1", "500"}, {"p2", "600"}}
+        << "The end pressure must lie above 0 mbar (abs.) and not above the start pressure." + check
+        << QStringList{"p2"};
+    QTest::newRow("required time 0") << false << Texts{{"zeit", "0"}}
+                                     << "The required time must be a number above 0 s." + check
+                                     << QStringList{"zeit"};
+    QTest::newRow("negative reserve")
+        << false << Texts{{"reserve", "-1"}} << "The maximum reserve must be a number not below 0 %." + check
+        << QStringList{"reserve"};
+    QTest::newRow("pipe length without diameter")
+        << false << Texts{{"rohrlaenge", "5"}}
+        << "Please enter both values or neither for:" << QStringList{"rohrlaenge", "rohrdurchm"};
+    QTest::newRow("pipe too narrow") << false << Texts{{"rohrlaenge", "5"}, {"rohrdurchm", "0.5"}}
+                                     << "The pipe diameter must be a number from 1 to 10000 mm." + check
+                                     << QStringList{"rohrdurchm"};
+    QTest::newRow("negative leak") << false << Texts{{"leckrate", "-1"}}
+                                   << "The leak rate must be a number not below 0 mbar·l/s." + check
+                                   << QStringList{"leckrate"};
+    QTest::newRow("compressor: negative start overpressure")
+        << true << Texts{{"p1", "-5"}}
+        << "The start overpressure must be a number not below 0 mbar (g), the first point of the machines' "
+           "curves." +
+               check
+        << QStringList{"p1"};
+    QTest::newRow("compressor: unreadable end overpressure")
+        << true << Texts{{"p2", "x"}} << "Please enter a number for:" << QStringList{"p2"};
+}
+
+void tst_PumpDownByMachine::refusalsNameTheField() {
+    QFETCH(bool, compressor);
+    QFETCH(Texts, texts);
+    QFETCH(QString, need);
+    QFETCH(QStringList, named);
+    for (const Setting& setting : settings) {
+        const auto c = calculated(setting, compressor ? kLoading : kEvacuation, compressor);
+        QVERIFY(!c->form->table(kTable).rows().empty());
+        const GlobalState before = c->state;
+        for (const auto& [field, text] : texts)
+            c->form->setText(field, local(text, setting.locale));
+        calc::computePumpDownByMachine(*c->form);
+        // Nothing is computed from the inputs, nothing handed over, and the old table is gone.
+        QVERIFY(c->form->table(kTable).rows().empty());
+        QCOMPARE(c->state.app_vol, before.app_vol);
+        QCOMPARE(c->messages.size(), std::size_t{1});
+        const Message& m = c->messages.front();
+        QCOMPARE(m.icon, Message::Icon::Exclamation);
+        QCOMPARE(m.title, QStringLiteral("Info"));
+        const QStringList lines = m.text.split('\n');
+        const bool de = setting.language == Language::German;
+        QCOMPARE(lines.mid(0, 2),
+                 QStringList({de ? "Berechnung nicht möglich!" : "Calculation not possible!", ""}));
+        if (!de) QCOMPARE(lines.mid(2, lines.size() - 2 - named.size()).join('\n'), need);
+        // The fields named as the window captions them, in its language.
+        QStringList captions;
+        for (const QString& field : named)
+            captions << calc::pumpDownByMachine().fieldCaption(field, *c->form);
+        QCOMPARE(lines.mid(lines.size() - named.size()), captions);
+    }
+    // The captions as the compressor window has them.
+    const auto c = calculated(settings[1], kLoading, true);
+    QCOMPARE(calc::pumpDownByMachine().fieldCaption("p1", *c->form), QStringLiteral("Anfangsüberdruck"));
+}
+
+void tst_PumpDownByMachine::sortsByAnyColumn_data() {
+    QTest::addColumn<bool>("compressor");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("time") << false << 2 << false << QStringList{"V 26", "L 10", "V 25", "L 09"};
+    QTest::newRow("time, descending") << false << 2 << true << QStringList{"L 09", "V 25", "L 10", "V 26"};
+    // Equal limits keep the catalogue's order, in both directions.
+    QTest::newRow("ultimate vacuum") << false << 3 << false << QStringList{"V 25", "V 26", "L 09", "L 10"};
+    QTest::newRow("ultimate vacuum, descending")
+        << false << 3 << true << QStringList{"L 09", "L 10", "V 25", "V 26"};
+    // As numbers, not as texts: 82 before 113.
+    QTest::newRow("volume flow at the end")
+        << true << 4 << false << QStringList{"V 36", "V 42", "L 07", "C 11", "V 37", "V 43", "L 08"};
+    QTest::newRow("name, descending")
+        << true << 0 << true << QStringList{"V 43", "V 42", "V 37", "V 36", "L 08", "L 07", "C 11"};
+    QTest::newRow("working principle")
+        << true << 1 << false << QStringList{"L 07", "L 08", "C 11", "V 36", "V 37", "V 42", "V 43"};
+    QTest::newRow("an empty column keeps the catalogue's order")
+        << true << 6 << true << QStringList{"L 07", "L 08", "V 36", "V 37", "V 42", "V 43", "C 11"};
+}
+
+void tst_PumpDownByMachine::sortsByAnyColumn() {
+    QFETCH(bool, compressor);
+    QFETCH(int, column);
+    QFETCH(bool, descending);
+    QFETCH(QStringList, names);
+    for (const Setting& setting : settings) {
+        auto c = calculated(setting, compressor ? kLoading : kEvacuation, compressor);
+        if (setting.language == Language::German && column == 1)
+            continue; // the German principles sort otherwise
+        const std::vector<int> chosen = c->form->table(kTable).chosen();
+        c->form->sortRows(kTable, column, descending);
+        QCOMPARE(shownNames(*c->form), names);
+        // The choice stays with its machine, and a new calculation keeps the order.
+        QCOMPARE(c->form->table(kTable).chosen(), chosen);
+        calc::computePumpDownByMachine(*c->form);
+        QCOMPARE(shownNames(*c->form), names);
+    }
+}
+
+void tst_PumpDownByMachine::fourChosenMachinesAndTheirComparisons() {
+    for (const Setting& setting : settings) {
+        const bool de = setting.language == Language::German;
+        auto c = calculated(setting, kEvacuation);
+        Form& f = *c->form;
+        f.sortRows(kTable, 2, false); // by time: V 26, L 10, V 25, L 09
+        const std::vector<int> order = f.table(kTable).order();
+        f.choose(kTable, {order[3], order[0], order[1], order[2]});
+        // L 09 was chosen first, by Calculate; the others follow in the order shown.
+        const PlotData plot = calc::pumpDownByMachinePlot(f);
+        QCOMPARE(plot.curves.size(), std::size_t{8});
+        const QStringList machines{"L 09", "V 26", "L 10", "V 25"};
+        const duty::Evacuation duty{500, 1000, 50, {}, 0};
+        for (std::size_t i = 0; i < 4; ++i) {
+            const PlotCurve& own = plot.curves[2 * i];
+            const PlotCurve& constant = plot.curves[2 * i + 1];
+            const QString name = machines[static_cast<qsizetype>(i)];
+            const duty::Curve curve = *duty::Curve::load(kVacuumPump, 50, name);
+            QCOMPARE(own.name, name);
+            QCOMPARE(own.stroke, PlotCurve::Stroke::Solid);
+            QCOMPARE(constant.stroke, PlotCurve::Stroke::Dashed);
+            QCOMPARE(own.colour, static_cast<int>(i));
+            QCOMPARE(constant.colour, static_cast<int>(i));
+            QCOMPARE(constant.name, name + (de ? " bei konstant " : " at constant ") +
+                                        num::text(curve.nameplate(), setting.locale) + " m³/h");
+            // The engine's curves, time in s.
+            const std::vector<duty::CurvePoint> points = duty::pumpDownCurve(curve, duty);
+            QCOMPARE(own.points.size(), points.size());
+            QCOMPARE(own.points.back(), QPointF(points.back().time, points.back().pressure));
+            QCOMPARE(constant.points.back().x(), duty::constantSpeedPumpDownCurve(curve, duty).back().time);
+        }
+        QCOMPARE(plot.x.title, de ? QStringLiteral("Zeit  s") : QStringLiteral("time  s"));
+        QVERIFY(plot.y.logarithmic);
+        QCOMPARE(plot.marks.size(), std::size_t{1});
+        QCOMPARE(plot.marks.front().at, QPointF(30, 50));
+        QCOMPARE(plot.marks.front().symbol, PlotMark::Symbol::Cross);
+        // A fifth choice: the one chosen earliest gives way.
+        f.choose(kTable, {order[0], order[1], order[2], order[3]});
+        QCOMPARE(f.table(kTable).chosen().size(), std::size_t{4});
+        f.choose(kTable, {order[1], order[2], order[3], order[0]});
+        QCOMPARE(static_cast<int>(f.table(kTable).chosen().size()), calc::kMostCompared);
+        // Without a choice, the plot says how to get one.
+        f.choose(kTable, {});
+        const PlotData none = calc::pumpDownByMachinePlot(f);
+        QVERIFY(!none.hasCurve());
+        QVERIFY(none.empty.contains(de ? "Bis zu vier Maschinen" : "Choose up to four machines"));
+    }
+    // Loading: an overpressure axis from 0, linear; hours where a loading takes that long.
+    auto c = calculated(settings[0], {{"vol", "1e6"}, {"p2", "1000"}}, true);
+    const ResultRows& table = c->form->table(kTable);
+    std::vector<int> reaching;
+    for (std::size_t i = 0; i < table.rows().size() && reaching.size() < 4; ++i)
+        if (table.rows()[i][2].number) reaching.push_back(static_cast<int>(i));
+    c->form->choose(kTable, reaching);
+    const PlotData loading = calc::pumpDownByMachinePlot(*c->form);
+    QCOMPARE(loading.title, QStringLiteral("Loading curves"));
+    QCOMPARE(loading.y.title, QStringLiteral("overpressure  mbar (g)"));
+    QVERIFY(!loading.y.logarithmic);
+    QCOMPARE(loading.x.title, QStringLiteral("time  h"));
+    QCOMPARE(loading.curves.size(), std::size_t{8});
+    QVERIFY(loading.marks.empty());
+}
+
+void tst_PumpDownByMachine::handsOverTheMachineChosenLast() {
+    for (const Setting& setting : settings) {
+        auto c = calculated(setting, kEvacuation);
+        // Calculate chose L 09.
+        QCOMPARE(c->state.app_typ, HandOverValue(kVacuumPump));
+        QCOMPARE(c->state.app_vol, HandOverValue(QStringLiteral("147")));
+        QCOMPARE(c->state.app_druck, HandOverValue(QStringLiteral("50")));
+        c->form->choose(kTable, {0, 2}); // V 25 added
+        QCOMPARE(c->state.app_vol, HandOverValue(QStringLiteral("219")));
+        c->form->choose(kTable, {2}); // L 09 dropped: V 25 stays the last chosen
+        QCOMPARE(c->state.app_vol, HandOverValue(QStringLiteral("219")));
+
+        auto loading = calculated(setting, kLoading, true);
+        QCOMPARE(loading->state.app_typ, HandOverValue(kCompressor));
+        QCOMPARE(loading->state.app_vol, HandOverValue(local("86.3", setting.locale)));
+        QCOMPARE(loading->state.app_druck, HandOverValue(QStringLiteral("1000")));
+    }
+}
+
+void tst_PumpDownByMachine::machineTypeRelabelsTheWindow() {
+    const CalculatorDescription& d = calc::pumpDownByMachine();
+    for (const Setting& setting : settings) {
+        const bool de = setting.language == Language::German;
+        auto c = calculated(setting, kEvacuation);
+        Form& f = *c->form;
+        QCOMPARE(shownLabel(f, "Label4", {"Anfangsdruck", "start pressure"}),
+                 de ? "Anfangsdruck" : "start pressure");
+        QVERIFY(f.enabled("Frame3"));
+        f.select("Option2");
+        // Captions, units and heads of the compressor; no table, no pipe or leak, no overpressure.
+        QVERIFY(f.table(kTable).rows().empty());
+        QCOMPARE(f.label("Label4"), de ? "Anfangsüberdruck" : "start overpressure");
+        QCOMPARE(f.label("Label6"), de ? "Endüberdruck" : "end overpressure");
+        QCOMPARE(f.label("Label5"), de ? "mbar" : "mbar (g)");
+        QCOMPARE(f.label("Label7"), de ? "mbar" : "mbar (g)");
+        QCOMPARE(f.label("Kopf4"), de ? "Max. Überdruck mbar" : "Max. Overpressure mbar (g)");
+        QCOMPARE(f.label("Kopf5"), de ? "Volumenstrom am Ende m³/h" : "Volume Flow at End m³/h");
+        QCOMPARE(d.fieldCaption("p2", f), f.label("Label6"));
+        QVERIFY(!f.enabled("Frame3"));
+        QCOMPARE(f.text("p1"), "0");
+        // The same type again keeps what was typed.
+        f.setText("p1", "100");
+        f.select("Option2");
+        QCOMPARE(f.text("p1"), "100");
+        f.select("Option1");
+        QCOMPARE(f.label("Label4"), de ? "Anfangsdruck" : "start pressure");
+        QCOMPARE(f.label("Label5"), "mbar (abs.)");
+        QVERIFY(f.enabled("Frame3"));
+        QCOMPARE(f.text("p1"), "1000");
+        // Pipe and leak count for vacuum pumps only: a compressor ignores what they hold.
+        f.setText("leckrate", "abc");
+        f.select("Option2");
+        for (const auto& [field, text] : kLoading)
+            f.setText(field, text);
+        c->messages.clear();
+        calc::computePumpDownByMachine(f);
+        QVERIFY(c->messages.empty());
+        QCOMPARE(f.table(kTable).rows().size(), std::size_t{7});
+    }
+}
+
+void tst_PumpDownByMachine::aChangedInputEmptiesTheTable() {
+    for (const char* change : {"vol", "p1", "p2", "zeit", "reserve", "unterdim", "rohrlaenge", "rohrdurchm",
+                               "leckrate", "Option4"}) {
+        auto c = calculated(settings[0], kEvacuation);
+        QVERIFY(!c->form->table(kTable).rows().empty());
+        if (QString(change).startsWith("Option"))
+            c->form->select(change);
+        else
+            c->form->setText(change, "7");
+        QVERIFY2(c->form->table(kTable).rows().empty(), change);
+        QVERIFY(!calc::pumpDownByMachinePlot(*c->form).hasCurve());
+    }
+    // Choosing the frequency shown again keeps the table.
+    auto c = calculated(settings[0], kEvacuation);
+    c->form->select("Option3");
+    QVERIFY(!c->form->table(kTable).rows().empty());
+}
+
+void tst_PumpDownByMachine::copyAsText() {
+    auto c = calculated(settings[1], kLoading, true);
+    c->form->sortRows(kTable, 2, false);
+    const QStringList lines = copyText(calc::pumpDownByMachine(), *c->form).split('\n');
+    // Captions and units as the compressor window shows them; the table under its heads, sorted.
+    QVERIFY(lines.contains("Anfangsüberdruck\t0\tmbar"));
+    QVERIFY(lines.contains("Endüberdruck\t1000\tmbar"));
+    const qsizetype at = lines.indexOf("Gefundene Maschinen");
+    QVERIFY(at > 0);
+    QCOMPARE(lines[at + 1],
+             "Bezeichnung\tFunktionsprinzip\tZeit s\tMax. Überdruck mbar\tVolumenstrom am Ende "
+             "m³/h\tGleichgewichtsdruck mbar (abs.)\tGrund");
+    QCOMPARE(lines[at + 2], "L 08\tFlüssigkeitsring\t13,431\t1500\t120");
+    QCOMPARE(lines[at + 8], "V 36\tDrehschieber\t19,882\t1000\t82");
+}
+
+void tst_PumpDownByMachine::batchRun() {
+    QString error;
+    const std::optional<calc::BatchRun> run =
+        calc::runBatch(calc::pumpDownByMachine(), {{"vol", "500"}, {"p2", "50"}, {"zeit", "30"}}, english,
+                       Language::English, &error);
+    QVERIFY2(run, qPrintable(error));
+    QCOMPARE(run->tables.size(), 1);
+    const calc::BatchRun::Table& table = run->tables.first();
+    QCOMPARE(table.name, kTable);
+    QCOMPARE(table.rows.size(), 5);
+    QCOMPARE(table.rows[0][2], "Time s");
+    QCOMPARE(table.rows[4], (QStringList{"V 26", "Rotary Vane", "20.333", "0.1", "248", "", ""}));
+    QCOMPARE(table.chosen, QList<int>{0});
+    QCOMPARE(run->state.app_vol, HandOverValue(QStringLiteral("147")));
+    QVERIFY(run->messages.empty());
+}
+
+// The window's table: the machines found, the first chosen; a click on a column's head sorts by it
+// and a second the other way, the choice staying; Ctrl+click adds machines to the plot, four at
+// most; screen readers read a row whole.
+void tst_PumpDownByMachine::tableInTheWindow() {
+    GlobalState global;
+    CalculatorWindows windows(global);
+    CalcWindow* w = windows.open(calc::pumpDownByMachine(), Language::English);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    for (const auto& [field, text] : kEvacuation)
+        type(w->findChild<QLineEdit*>(field), text);
+    QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    auto* view = w->findChild<QTableWidget*>(kTable);
+    const auto column = [view](int c) {
+        QStringList texts;
+        for (int r = 0; r < view->rowCount(); ++r)
+            texts << view->item(r, c)->text();
+        return texts;
+    };
+    const auto chosen = [view, &column] {
+        QStringList names;
+        for (const QModelIndex& index : view->selectionModel()->selectedRows())
+            names << column(0).at(index.row());
+        names.sort();
+        return names;
+    };
+    QCOMPARE(column(0), (QStringList{"L 09", "L 10", "V 25", "V 26"}));
+    QCOMPARE(chosen(), QStringList{"L 09"});
+    QCOMPARE(view->horizontalHeaderItem(2)->text(), "Time s");
+    QCOMPARE(view->item(0, 2)->text(), "28.498");
+    QVERIFY(view->item(0, 2)->textAlignment() & Qt::AlignRight);
+    const QString spoken = view->item(0, 4)->data(Qt::AccessibleTextRole).toString();
+    QVERIFY2(spoken.startsWith(
+                 "L 09, Working Principle Liquid Ring, Time s 28.498, Ultimate Vacuum mbar (abs.) 33"),
+             qPrintable(spoken));
+
+    QHeaderView* heads = view->horizontalHeader();
+    const auto clickHead = [heads](int c) {
+        QTest::mouseClick(
+            heads->viewport(), Qt::LeftButton, {},
+            QPoint(heads->sectionViewportPosition(c) + heads->sectionSize(c) / 2, heads->height() / 2));
+    };
+    const auto times = [&column] {
+        QList<double> values;
+        for (const QString& text : column(2))
+            values << text.toDouble();
+        return values;
+    };
+    clickHead(2);
+    QList<double> shown = times();
+    QVERIFY(std::is_sorted(shown.begin(), shown.end()));
+    QCOMPARE(heads->sortIndicatorSection(), 2);
+    QCOMPARE(heads->sortIndicatorOrder(), Qt::AscendingOrder);
+    clickHead(2);
+    shown = times();
+    QVERIFY(std::is_sorted(shown.rbegin(), shown.rend()));
+    QCOMPARE(heads->sortIndicatorOrder(), Qt::DescendingOrder);
+    QCOMPARE(chosen(), QStringList{"L 09"});
+
+    auto* plot = w->findChild<PlotWidget*>("verlauf");
+    QCOMPARE(plot->data().curves.size(), std::size_t{2}); // along the curve and at constant speed
+    for (int r = 0; r < view->rowCount(); ++r)
+        if (column(0).at(r) != "L 09")
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              view->visualRect(view->model()->index(r, 0)).center());
+    QCOMPARE(chosen(), (QStringList{"L 09", "L 10", "V 25", "V 26"}));
+    QCOMPARE(plot->data().curves.size(), std::size_t{8});
+    // The machine chosen last goes to the main window.
+    QCOMPARE(global.app_typ, HandOverValue(kVacuumPump));
+    QCOMPARE(global.app_vol, HandOverValue(view->item(view->currentRow(), 4)->text()));
+}
+
+// A compressor relabels captions, units and heads, as screen readers say them too, with access
+// keys still on the captions, and greys the pipe and leak.
+void tst_PumpDownByMachine::windowFollowsTheMachineType() {
+    for (const Setting& setting : settings) {
+        QLocale::setDefault(setting.locale);
+        GlobalState global;
+        CalculatorWindows windows(global);
+        CalcWindow* w = windows.open(calc::pumpDownByMachine(), setting.language);
+        const bool de = setting.language == Language::German;
+        auto* frame = w->findChild<QGroupBox*>("Frame3");
+        QVERIFY(frame->isEnabled());
+        QTest::mouseClick(w->findChild<QRadioButton*>("Option2"), Qt::LeftButton);
+        const QString start = de ? "Anfangsüberdruck" : "start overpressure";
+        auto* caption = w->findChild<QLabel*>("Label4");
+        QCOMPARE(ui::withoutAccessKey(caption->text()), start);
+        QVERIFY(!ui::accessKey(caption->text()).isNull());
+        QCOMPARE(w->findChild<QLineEdit*>("p1")->accessibleName(), start);
+        QCOMPARE(w->findChild<QLineEdit*>("p1")->accessibleDescription(), de ? "mbar" : "mbar (g)");
+        QCOMPARE(w->findChild<QTableWidget*>(kTable)->horizontalHeaderItem(3)->text(),
+                 de ? "Max. Überdruck mbar" : "Max. Overpressure mbar (g)");
+        QVERIFY(!frame->isEnabled());
+        QVERIFY(!w->findChild<QLineEdit*>("leckrate")->isEnabled());
+        QTest::mouseClick(w->findChild<QRadioButton*>("Option1"), Qt::LeftButton);
+        QVERIFY(frame->isEnabled());
+        QCOMPARE(w->findChild<QLineEdit*>("p1")->accessibleDescription(), "mbar (abs.)");
+        w->close();
+    }
+    QLocale::setDefault(settings[0].locale);
+}
+
+QTEST_MAIN(tst_PumpDownByMachine)
+#include "tst_pumpdownbymachine.moc"
