@@ -49,7 +49,7 @@ void rateNotFoundOverTenYears(benchmark::State& bench) {
                                        {"invest2box", "10001"},
                                        {"consumption1box", "1000000"},
                                        {"consumption2box", "8"}});
-    searchRepeatedly(bench, w, 2 + 120 + 10);
+    searchRepeatedly(bench, w, 120 + 10); // the heads stand above the list
     if (messages != static_cast<int>(bench.iterations())) bench.SkipWithError("the rate was found");
     ui::setMessageHandler(previous);
 }
@@ -67,7 +67,7 @@ void rateFoundOverThreeYears(benchmark::State& bench) {
                                        {"consumption2box", "8"},
                                        {"sinterval2box", "2000"},
                                        {"sprice2box", "300"}});
-    searchRepeatedly(bench, w, 2 + 36 + 3);
+    searchRepeatedly(bench, w, 36 + 3);
     if (w->form().text("interestbox") != QLatin1String("3.23")) bench.SkipWithError("no rate of 3.23 %");
 }
 BENCHMARK(rateFoundOverThreeYears)->Unit(benchmark::kMillisecond);
