@@ -585,8 +585,8 @@ QWidget* CalcWindow::buildResultTable(const ResultTable& table, QWidget* parent)
         view->setHorizontalHeaderItem(static_cast<int>(c), new QTableWidgetItem(column.head.in(m_language)));
         m_heads.insert(column.name, {view, static_cast<int>(c), table.name, &column.head});
     }
-    // Room for every head, and for a reason of some thirty characters in the last column.
-    int width = 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width() + characters(view, 30);
+    // Room for every head, and for a reason of some sixteen characters in the last column.
+    int width = 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width() + characters(view, 16);
     for (int c = 0; c + 1 < heads->count(); ++c)
         width += heads->sectionSizeHint(c);
     view->setMinimumWidth(width);
