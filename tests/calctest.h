@@ -22,6 +22,13 @@ struct Setting {
 };
 inline const Setting settings[] = {{english, Language::English}, {german, Language::German}};
 
+// The rows of a test that runs once in each language, with its locale: column "setting".
+inline void addSettingRows() {
+    QTest::addColumn<Setting>("setting");
+    QTest::newRow("English") << settings[0];
+    QTest::newRow("German") << settings[1];
+}
+
 // A number text of a test table ('.' as decimal separator) as this locale writes it.
 inline QString local(QString text, const QLocale& locale) {
     return text.replace(QLatin1Char('.'), locale.decimalPoint());

@@ -18,15 +18,15 @@
 class tst_Economic : public QObject {
     Q_OBJECT
 private slots:
-    void freshCalculation_data() { bothSettings(); }
+    void freshCalculation_data() { addSettingRows(); }
     void freshCalculation();
-    void workedExample_data() { bothSettings(); }
+    void workedExample_data() { addSettingRows(); }
     void workedExample();
     void months_data();
     void months();
     void paybackMonth_data();
     void paybackMonth();
-    void negativeSavingsCutToCents_data() { bothSettings(); }
+    void negativeSavingsCutToCents_data() { addSettingRows(); }
     void negativeSavingsCutToCents();
     void unreadableInputsNamed_data();
     void unreadableInputsNamed();
@@ -38,7 +38,7 @@ private slots:
     void rateNotFound_data();
     void rateNotFound();
     void rateSearchOnUnreadableInputs();
-    void badInputsThroughTheMenus_data() { bothSettings(); }
+    void badInputsThroughTheMenus_data() { addSettingRows(); }
     void badInputsThroughTheMenus();
     void windowTexts_data();
     void windowTexts();
@@ -46,7 +46,6 @@ private slots:
     void openedFromTheMenu();
 
 private:
-    static void bothSettings();
 };
 
 namespace {
@@ -116,12 +115,6 @@ std::unique_ptr<Form> withMessages(const Setting& setting, QList<Message>& messa
 }
 
 } // namespace
-
-void tst_Economic::bothSettings() {
-    QTest::addColumn<Setting>("setting");
-    QTest::newRow("English") << settings[0];
-    QTest::newRow("German") << settings[1];
-}
 
 void tst_Economic::freshCalculation() {
     QFETCH(Setting, setting);

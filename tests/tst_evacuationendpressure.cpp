@@ -114,9 +114,7 @@ void tst_EvacuationEndPressure::typingClearsTheResult() {
 }
 
 void tst_EvacuationEndPressure::handOverEndToEnd_data() {
-    QTest::addColumn<Setting>("setting");
-    QTest::newRow("English") << settings[0];
-    QTest::newRow("German") << settings[1];
+    addSettingRows();
 }
 
 void tst_EvacuationEndPressure::handOverEndToEnd() {

@@ -118,9 +118,7 @@ void tst_EvacuationTime::typingClearsTheResult() {
 }
 
 void tst_EvacuationTime::handOverEndToEnd_data() {
-    QTest::addColumn<Setting>("setting");
-    QTest::newRow("English") << settings[0];
-    QTest::newRow("German") << settings[1];
+    addSettingRows();
 }
 
 void tst_EvacuationTime::handOverEndToEnd() {

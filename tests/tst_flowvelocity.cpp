@@ -171,9 +171,7 @@ void tst_FlowVelocity::noVelocityWithoutACrossSection() {
 }
 
 void tst_FlowVelocity::noEarlierVelocityAfterReopening_data() {
-    QTest::addColumn<Setting>("setting");
-    QTest::newRow("English") << settings[0];
-    QTest::newRow("German") << settings[1];
+    addSettingRows();
 }
 
 // The velocity of an earlier computation does not come back in a window opened again.

@@ -115,9 +115,7 @@ void tst_Printing::calculatorWindowAsText() {
 }
 
 void tst_Printing::everyMonthOfTenYears_data() {
-    QTest::addColumn<Setting>("setting");
-    QTest::newRow("English") << settings[0];
-    QTest::newRow("German") << settings[1];
+    addSettingRows();
 }
 
 // The cash-flow table of ten years prints every month, in order, continued on further pages with

@@ -302,9 +302,7 @@ void tst_VacuumClamping::resultsStayAndPrintComputesFirst() {
 }
 
 void tst_VacuumClamping::handOverEndToEnd_data() {
-    QTest::addColumn<Setting>("setting");
-    QTest::newRow("English") << settings[0];
-    QTest::newRow("German") << settings[1];
+    addSettingRows();
 }
 
 void tst_VacuumClamping::handOverEndToEnd() {

@@ -61,7 +61,7 @@ MainWindow::MainWindow(GlobalState& state, CalculatorWindows& calculators, std::
         const QSize wanted = sizeHint();
         QScrollArea* area = ui::scrolling(takeCentralWidget(), this);
         setCentralWidget(area);
-        resize(wanted.boundedTo(ui::screenRoom(this)));
+        ui::resizeOnScreen(this, wanted);
         m_fitted = size();
     }
 }
@@ -445,7 +445,7 @@ void MainWindow::fitToContents() {
     if (m_fitted && size() != *m_fitted) return;
     if (qobject_cast<QScrollArea*>(centralWidget())) return; // scrolling, it keeps the screen's room
     centralWidget()->layout()->activate();
-    resize(sizeHint().boundedTo(ui::screenRoom(this)));
+    ui::resizeOnScreen(this, sizeHint());
     m_fitted = size();
 }
 

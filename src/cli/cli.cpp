@@ -503,8 +503,7 @@ int runDuty(const QCommandLineParser& parser, bool vacuum, QTextStream& out, con
 
     const bool german = lang == kGerman;
     if (found.empty()) {
-        out << (german ? "Keine Maschine erfüllt die Aufgabe in der geforderten Zeit.\n"
-                       : "No machine does the duty within the required time.\n");
+        out << duty::noneFoundText(lang) << '\n';
         return 0;
     }
     const bool leak = vacuum && q.evacuation.leak > 0;
@@ -530,7 +529,7 @@ int runDuty(const QCommandLineParser& parser, bool vacuum, QTextStream& out, con
         QStringList row{f.name, catalogue::workingPrinciple(f.name, lang),
                         o.time ? duty::timeText(*o.time, locale) : "-", num::text(o.endFlow, locale),
                         num::text(o.limit, locale)};
-        if (leak) row << (o.equilibrium ? num::text(static_cast<float>(*o.equilibrium), locale) : "-");
+        if (leak) row << (o.equilibrium ? duty::equilibriumText(*o.equilibrium, locale) : "-");
         row << duty::reasonText(o, lang, locale);
         rows.append(row);
     }

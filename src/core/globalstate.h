@@ -34,6 +34,9 @@ private:
 // Machine type codes: values, never translated.
 inline const QString kVacuumPump = QStringLiteral("Vakuumpumpe");
 inline const QString kCompressor = QStringLiteral("Verdichter");
+inline const QString& typeCode(bool vacuum) {
+    return vacuum ? kVacuumPump : kCompressor;
+}
 // Language codes.
 inline const QString kGerman = QStringLiteral("d");
 inline const QString kEnglish = QStringLiteral("e");

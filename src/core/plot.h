@@ -81,3 +81,9 @@ struct PlotData {
 // are marked, else where it begins and ends), the marked points and the bar; or, without a curve,
 // the reason. German or English as the plot's own texts are; numbers in the locale's form.
 QString describe(const PlotData& plot, bool german, const QLocale& locale);
+
+// Whether an axis from `low` to `high` (both above 0) spans more than a decade, and so is drawn
+// logarithmic.
+inline bool inDecades(double high, double low) {
+    return high > 10 * low;
+}

@@ -58,14 +58,10 @@ void logarithmicScale(PlotScale& scale, double minimum, double maximum, const QL
     // be 0), the value itself ends the axis.
     const int first = std::max(static_cast<int>(std::floor(std::log10(minimum))), kLowestDecade - 1);
     const int last = std::min(static_cast<int>(std::ceil(std::log10(maximum))), kHighestDecade + 1);
-    scale.lo = minimum;
-    for (const double value : oneTwoFive(first, first + 1, 0, minimum))
-        scale.lo = value;
-    scale.hi = maximum;
-    for (const double value : oneTwoFive(last - 1, last, maximum, maximum * 10)) {
-        scale.hi = value;
-        break;
-    }
+    const std::vector<double> below = oneTwoFive(first, first + 1, 0, minimum);
+    scale.lo = below.empty() ? minimum : below.back();
+    const std::vector<double> above = oneTwoFive(last - 1, last, maximum, maximum * 10);
+    scale.hi = above.empty() ? maximum : above.front();
     if (!(scale.hi > scale.lo)) { // one value: a decade around it, as far as double reaches
         if (scale.hi <= std::numeric_limits<double>::max() / 10)
             scale.hi *= 10;

@@ -413,10 +413,6 @@ QString shown(double x, const QLocale& locale) {
     return num::text(QString::number(x, 'g', 7).toDouble(), locale);
 }
 
-const QString& typeCode(bool vacuum) {
-    return vacuum ? kVacuumPump : kCompressor;
-}
-
 // The largest inputs the search takes: beyond them no vessel or pipe is built, and the times would
 // run out of the range of numbers.
 constexpr double kLargestVolume = 1e9;                        // l
@@ -561,6 +557,15 @@ QString timeText(double t, const QLocale& locale) {
     float shown = static_cast<float>(t);
     if (shown >= 1) shown = num::roundHalfUp(shown, 3);
     return num::text(shown, locale);
+}
+
+QString equilibriumText(double pressure, const QLocale& locale) {
+    return num::text(static_cast<float>(pressure), locale);
+}
+
+QString noneFoundText(QStringView language) {
+    return language == kGerman ? QStringLiteral("Keine Maschine erfüllt die Aufgabe in der geforderten Zeit.")
+                               : QStringLiteral("No machine does the duty within the required time.");
 }
 
 QString reasonText(const Outcome& o, QStringView language, const QLocale& locale) {

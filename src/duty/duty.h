@@ -142,6 +142,10 @@ std::vector<Found> search(const Query& query);
 // A time as the evacuation time calculator shows one: seven digits, three decimals from 1 s;
 // beyond single-precision range as a double.
 QString timeText(double seconds, const QLocale& locale);
+// An equilibrium pressure as the program shows a pressure it has computed: in single precision.
+QString equilibriumText(double pressure, const QLocale& locale);
+// What a search that finds no machine says, in language "e" or "d".
+QString noneFoundText(QStringView language);
 
 // The reason as a text for the user in language "e" or "d" ("below the ultimate pressure of 0.1
 // mbar" / "unter dem Endvakuum von 0,1 mbar"), numbers in the locale's form; empty for Reason::None.

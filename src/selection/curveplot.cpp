@@ -38,7 +38,7 @@ PlotData curvePlot(const GlobalState& state, std::optional<double> p, std::optio
             curve.points.emplace_back(state.p[i], state.v[i]);
         const auto [low, high] = std::minmax_element(curve.points.begin(), curve.points.end(),
                                                      [](QPointF a, QPointF b) { return a.x() < b.x(); });
-        plot.x.logarithmic = low->x() > 0 && high->x() > 10 * low->x();
+        plot.x.logarithmic = low->x() > 0 && inDecades(high->x(), low->x());
         plot.curves.push_back(std::move(curve));
 
         if (V && *V > 0) {

@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,6 +35,8 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -89,14 +90,17 @@ QGridLayout* elementGrid(QWidget* parent = nullptr) {
     return grid;
 }
 
-// Whether elements hold a list box or a result table, which grow with the window.
-bool growing(const std::vector<Element>& elements) {
+// Whether an element holds a list box or a result table, which grow with the window.
+bool growing(const Element& element) {
     bool grows = false;
-    forEachElement(elements, [&](const Element& element) {
-        grows =
-            grows || std::holds_alternative<ListBox>(element) || std::holds_alternative<ResultTable>(element);
+    forEachElement(element, [&](const Element& inner) {
+        grows = grows || std::holds_alternative<ListBox>(inner) || std::holds_alternative<ResultTable>(inner);
     });
     return grows;
+}
+
+bool growing(const std::vector<Element>& elements) {
+    return std::any_of(elements.begin(), elements.end(), [](const Element& e) { return growing(e); });
 }
 
 QFont fixedPitchFont() {
@@ -197,15 +201,14 @@ void CalcWindow::fitScreen() {
     m_outer->activate();
     const QSize wanted = m_outer->totalSizeHint();
     if (ui::fitsScreen(this, m_outer->totalMinimumSize())) {
-        resize(wanted.boundedTo(ui::screenRoom(this)));
+        ui::resizeOnScreen(this, wanted);
         return;
     }
     m_outer->removeWidget(m_contents);
     QScrollArea* area = ui::scrolling(m_contents, this);
     m_outer->addWidget(area);
     m_outer->activate(); // the window's minimum size now the scroll area's
-    resize(
-        (wanted + QSize(area->verticalScrollBar()->sizeHint().width(), 0)).boundedTo(ui::screenRoom(this)));
+    ui::resizeOnScreen(this, wanted + QSize(area->verticalScrollBar()->sizeHint().width(), 0));
 }
 
 void CalcWindow::buildMenus(QVBoxLayout* outer) {
@@ -242,6 +245,7 @@ void CalcWindow::buildButtons() {
         // Enter presses anywhere else.
         button->setAutoDefault(true);
         button->setDefault(b.role == Button::Role::Calculate);
+        if (b.role == Button::Role::Calculate && m_calculate.isEmpty()) m_calculate = b.name;
         const QString name = b.name;
         connect(button, &QPushButton::clicked, this, [this, name] { press(name); });
         m_buttons.insert(name, button);
@@ -279,7 +283,7 @@ void CalcWindow::buildElements(const std::vector<Element>& elements, QWidget* pa
 void CalcWindow::buildElement(const Element& element, QWidget* parent, QGridLayout* grid, int& row) {
     const auto spanning = [&](QWidget* widget, Qt::Alignment alignment = {}) {
         grid->addWidget(widget, row, 0, 1, kColumns, alignment);
-        if (growing({element})) grid->setRowStretch(row, 1);
+        if (growing(element)) grid->setRowStretch(row, 1);
         ++row;
     };
     if (const auto* paragraph = std::get_if<Paragraph>(&element)) {
@@ -319,7 +323,8 @@ void CalcWindow::buildElement(const Element& element, QWidget* parent, QGridLayo
     // Hidden values have no widget.
 }
 
-QWidget* CalcWindow::buildField(Row::Kind kind, const QString& name, int width, QWidget* parent) {
+QWidget* CalcWindow::buildField(Row::Kind kind, const QString& name, int width, QWidget* parent,
+                                const QStringList& texts, int lines) {
     QWidget* widget = nullptr;
     if (kind == Row::Kind::Input || kind == Row::Kind::Locked) {
         auto* edit = new QLineEdit(parent);
@@ -342,10 +347,22 @@ QWidget* CalcWindow::buildField(Row::Kind kind, const QString& name, int width, 
         }
         widget = edit;
     } else {
-        auto* result = new ui::ResultField(kind == Row::Kind::Result, parent);
-        result->setMinimumWidth(characters(result, width > 0 ? width : 17));
-        m_results.append(result);
-        widget = result;
+        // A result of one line, or an information text of several; wide enough for each text it
+        // can show besides numbers.
+        const int least = width > 0 ? width : 17;
+        if (lines > 1) {
+            auto* result = new ui::ResultText(lines, parent);
+            result->setMinimumWidth(result->widthFor(texts, characters(result, least)));
+            widget = result;
+        } else {
+            auto* result = new ui::ResultField(kind == Row::Kind::Result, parent);
+            int minimum = characters(result, least);
+            for (const QString& text : texts)
+                minimum = std::max(minimum, result->widthFor(text));
+            result->setMinimumWidth(minimum);
+            widget = result;
+        }
+        m_results.append(widget);
     }
     widget->setObjectName(name);
     m_controls.insert(name, widget);
@@ -365,21 +382,7 @@ void CalcWindow::buildRow(const Row& r, QWidget* parent, QGridLayout* grid, int&
     QStringList texts;
     for (const Bilingual& text : r.texts)
         texts.append(text.in(m_language));
-    QWidget* field = nullptr;
-    if (r.lines > 1) {
-        // An information text of several lines.
-        auto* result = new ui::ResultText(r.lines, parent);
-        result->setObjectName(r.field);
-        result->setMinimumWidth(result->widthFor(texts, characters(result, r.width > 0 ? r.width : 17)));
-        m_controls.insert(r.field, result);
-        m_results.append(result);
-        field = result;
-    } else {
-        field = buildField(r.kind, r.field, r.width, parent);
-        if (auto* result = qobject_cast<ui::ResultField*>(field))
-            for (const QString& text : std::as_const(texts))
-                result->setMinimumWidth(std::max(result->minimumWidth(), result->widthFor(text)));
-    }
+    QWidget* field = buildField(r.kind, r.field, r.width, parent, texts, r.lines);
     if (!texts.isEmpty()) m_possibleTexts.insert(r.field, texts);
     caption->setBuddy(field);
     if (r.kind == Row::Kind::Input) m_captions.append(caption);
@@ -583,7 +586,7 @@ QWidget* CalcWindow::buildResultTable(const ResultTable& table, QWidget* parent)
     for (std::size_t c = 0; c < table.columns.size(); ++c) {
         const TableColumn& column = table.columns[c];
         view->setHorizontalHeaderItem(static_cast<int>(c), new QTableWidgetItem(column.head.in(m_language)));
-        m_heads.insert(column.name, {view, static_cast<int>(c), table.name, &column.head});
+        m_heads.insert(column.name, {view, static_cast<int>(c), &column.head});
     }
     // Room for every head, and for a reason of some sixteen characters in the last column.
     int width = 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width() + characters(view, 16);
@@ -707,9 +710,7 @@ void CalcWindow::setUpKeyboard() {
 
     // Tab goes through the inputs, Calculate, the results and the other buttons.
     QList<QWidget*> order = m_inputs;
-    QPushButton* calculate = nullptr;
-    for (const Button& b : m_calculator.buttons)
-        if (b.role == Button::Role::Calculate && !calculate) calculate = m_buttons.value(b.name);
+    QPushButton* calculate = m_buttons.value(m_calculate);
     if (calculate) order.append(calculate);
     order.append(m_results);
     for (const Button& b : m_calculator.buttons)
@@ -728,10 +729,8 @@ void CalcWindow::setUpKeyboard() {
 void CalcWindow::keyPressEvent(QKeyEvent* event) {
     // Enter that no control has taken, in a field or on an option, presses Calculate.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        for (const Button& b : m_calculator.buttons)
-            if (b.role == Button::Role::Calculate) return press(b.name);
-    }
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !m_calculate.isEmpty())
+        return press(m_calculate);
     QWidget::keyPressEvent(event);
 }
 
@@ -824,7 +823,7 @@ void CalcWindow::showTable(const QString& name, QTableWidget* view) {
 void CalcWindow::showHead(const QString& name) {
     const Head& head = m_heads[name];
     head.table->horizontalHeaderItem(head.column)->setText(shownLabel(m_form, name, *head.described));
-    showTable(head.tableName, head.table); // its rows are spoken with the heads
+    showTable(head.table->objectName(), head.table); // its rows are spoken with the heads
 }
 
 void CalcWindow::showLabel(const QString& name) {
@@ -927,7 +926,7 @@ void CalcWindow::showEvent(QShowEvent* event) {
     for (auto widget = inner.rbegin(); widget != inner.rend(); ++widget)
         if ((*widget)->layout()) (*widget)->layout()->activate();
     m_outer->activate();
-    resize(sizeHint().boundedTo(ui::screenRoom(this)));
+    ui::resizeOnScreen(this, sizeHint());
 }
 
 void CalcWindow::closeEvent(QCloseEvent* event) {

@@ -73,7 +73,9 @@ private:
     QWidget* buildGraph(const Graph& graph, QWidget* parent);
     QWidget* buildResultTable(const ResultTable& table, QWidget* parent);
     QWidget* buildScrollBars();
-    QWidget* buildField(Row::Kind kind, const QString& name, int width, QWidget* parent);
+    // An input field, a locked box or a result (of `lines` lines), with room for `texts`.
+    QWidget* buildField(Row::Kind kind, const QString& name, int width, QWidget* parent,
+                        const QStringList& texts = {}, int lines = 1);
     // A field's name and description for screen readers: its caption and its unit.
     static void describe(QWidget* field, const QString& caption, const QString& unit);
     void placeButtonBar(class QHBoxLayout* body, QVBoxLayout* outer);
@@ -101,6 +103,7 @@ private:
     QMenuBar* m_menuBar = nullptr;
     QHash<QString, QWidget*> m_controls;
     QHash<QString, QPushButton*> m_buttons;
+    QString m_calculate; // the Calculate button's name; empty where the window has none
     // In the order Tab takes: inputs (fields, options, lists, scroll bars) and results (result
     // fields, locked boxes); the captions that get access keys.
     QList<QWidget*> m_inputs;
@@ -122,7 +125,6 @@ private:
     struct Head {
         QTableWidget* table;
         int column;
-        QString tableName;
         const Bilingual* described;
     };
     QHash<QString, Head> m_heads;

@@ -55,9 +55,8 @@ void setTextOf(QWidget* widget, const QString& text) {
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(text);
 }
 
-} // namespace
-
-QStringList withAccessKeys(const QStringList& texts, QSet<QChar> taken) {
+// The texts with access keys, as setAccessKeys gives them, apart from the keys in `taken`.
+QStringList withAccessKeys(const QStringList& texts, QSet<QChar> taken = {}) {
     for (const QString& text : texts)
         if (const QChar key = accessKey(text); !key.isNull()) taken.insert(key);
     QStringList plain;
@@ -92,6 +91,8 @@ QStringList withAccessKeys(const QStringList& texts, QSet<QChar> taken) {
         keyed << (accessKey(texts[i]).isNull() ? marked(plain[i], at[i]) : texts[i]);
     return keyed;
 }
+
+} // namespace
 
 void setAccessKeys(const QList<QWidget*>& captions, const QMenuBar* bar) {
     QSet<QChar> taken;

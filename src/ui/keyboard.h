@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QList>
-#include <QSet>
 #include <QString>
-#include <QStringList>
 
 class QAction;
 class QMenuBar;
@@ -12,14 +10,11 @@ class QWidget;
 namespace ui {
 
 // Access keys: an underlined letter, pressed with Alt, that presses a button, opens a menu or moves
-// the focus to a caption's buddy. Each text that marks none gets one, distinct from the keys the
-// texts mark already and from `taken`: the first letter of one of its words where one is free, else
-// another of its letters, else a digit, else none. The visible text changes by the underline only.
-// Texts earlier in the list choose first.
-QStringList withAccessKeys(const QStringList& texts, QSet<QChar> taken = {});
-
-// The same for labels with a buddy and buttons, apart from the keys of the window's menu bar; their
-// keys are chosen afresh, so a window that relabels itself calls it again.
+// the focus to a caption's buddy. Each of these labels with a buddy and buttons that marks none gets
+// one, distinct from the keys the others mark already and from those of the window's menu bar: the
+// first letter of one of its words where one is free, else another of its letters, else a digit,
+// else none. The visible text changes by the underline only; earlier ones choose first. Their keys
+// are chosen afresh, so a window that relabels itself calls it again.
 void setAccessKeys(const QList<QWidget*>& captions, const QMenuBar* bar = nullptr);
 // The same for the entries of a menu.
 void setAccessKeys(const QList<QAction*>& entries);

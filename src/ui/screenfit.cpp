@@ -16,6 +16,10 @@ QSize screenRoom(const QWidget* window) {
            QSize(2 * border, style->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
 }
 
+void resizeOnScreen(QWidget* window, QSize wanted) {
+    window->resize(wanted.boundedTo(screenRoom(window)));
+}
+
 bool fitsScreen(const QWidget* window, QSize minimum) {
     const QSize room = screenRoom(window);
     return minimum.width() <= room.width() && minimum.height() <= room.height();

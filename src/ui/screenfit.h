@@ -10,6 +10,9 @@ namespace ui {
 // The size a window may take on its screen: the screen's available area less a window frame.
 QSize screenRoom(const QWidget* window);
 
+// Gives a window the size it wants, as far as its screen has room.
+void resizeOnScreen(QWidget* window, QSize wanted);
+
 // Whether a window of this minimum size fits its screen as it is, without scrolling.
 bool fitsScreen(const QWidget* window, QSize minimum);
 

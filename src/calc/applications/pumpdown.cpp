@@ -48,7 +48,7 @@ PlotData pumpDownCurve(const PumpDown& e, Language language, const QLocale& loca
     const bool german = language == Language::German;
     PlotData plot;
     plot.title = german ? QStringLiteral("Druckverlauf beim Evakuieren") : QStringLiteral("Pump-down curve");
-    plot.y.title = german ? QStringLiteral("Druck  mbar (abs.)") : QStringLiteral("pressure  mbar (abs.)");
+    plot.y.title = absolutePressureTitle(language);
     plot.y.fromZero = true;
     plot.x.fromZero = true;
     timeAxis(plot.x, 0, language);
@@ -73,7 +73,7 @@ PlotData pumpDownCurve(const PumpDown& e, Language language, const QLocale& loca
     plot.curves.push_back(std::move(curve));
     plot.marks.push_back({QPointF(t / perUnit, *e.end), PlotMark::Symbol::Dot,
                           german ? QStringLiteral("Endpunkt") : QStringLiteral("end point"),
-                          "t = " + num::text(t / perUnit, 7, locale) + " " + unit.name});
+                          unit.label(t, locale)});
     plot.description = describe(plot, german, locale);
     return plot;
 }
@@ -87,8 +87,13 @@ TimeUnit timeAxis(PlotAxis& axis, double longest, Language language) {
     return unit;
 }
 
-bool inDecades(double start, double lowest) {
-    return start > 10 * lowest;
+QString TimeUnit::label(double time, const QLocale& locale) const {
+    return QStringLiteral("t = ") + num::text(time / seconds, 7, locale) + QLatin1Char(' ') + name;
+}
+
+QString absolutePressureTitle(Language language) {
+    return language == Language::German ? QStringLiteral("Druck  mbar (abs.)")
+                                        : QStringLiteral("pressure  mbar (abs.)");
 }
 
 PlotData pumpDownPlot(const Form& f, PumpDown::Solved solved) {

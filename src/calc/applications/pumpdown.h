@@ -31,11 +31,13 @@ PlotData pumpDownCurve(const PumpDown& evacuation, Language language, const QLoc
 struct TimeUnit {
     double seconds; // in one unit
     QString name;   // "s", "min" or "h"
+
+    // A time as a marked point's label gives it: "t = 2.5 min".
+    QString label(double time, const QLocale& locale) const;
 };
 TimeUnit timeAxis(PlotAxis& axis, double longest, Language language);
-// a pressure axis in decades where the pressure falls from `start` to `lowest` by more than a
-// factor of 10.
-bool inDecades(double start, double lowest);
+// The title of an axis of absolute pressure.
+QString absolutePressureTitle(Language language);
 
 // The curve of an evacuation window as it stands: the three windows name their quantities alike,
 // the volume v, the pressures p1 and p2, the suction capacity s and the time t, as field or result.

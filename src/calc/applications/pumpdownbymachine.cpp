@@ -51,10 +51,6 @@ bool vacuum(const Form& f) {
     return !f.selected("Option2");
 }
 
-const QString& typeCode(bool isVacuum) {
-    return isVacuum ? kVacuumPump : kCompressor;
-}
-
 // The inputs as the search takes them, as far as they can be read; an empty optional field
 // (required time, pipe, leak) is none.
 struct Inputs {
@@ -149,8 +145,7 @@ TableRow row(const duty::Found& found, const Form& f) {
         o.time ? TableCell{duty::timeText(*o.time, locale), *o.time} : TableCell{},
         {num::text(o.limit, locale), o.limit},
         {num::text(flow, locale), flow},
-        // Single precision, as the program shows a pressure it has computed.
-        o.equilibrium ? TableCell{num::text(static_cast<float>(*o.equilibrium), locale), *o.equilibrium}
+        o.equilibrium ? TableCell{duty::equilibriumText(*o.equilibrium, locale), *o.equilibrium}
                       : TableCell{},
         {duty::reasonText(o, language, locale)},
     };
@@ -208,10 +203,8 @@ void computePumpDownByMachine(Form& f) {
     f.setRows(kTable, std::move(rows));
     const ResultRows& table = f.table(kTable);
     if (table.rows().empty()) {
-        f.showMessage({kWarningStyle.icon, kWarningStyle.title,
-                       f.german()
-                           ? QStringLiteral("Keine Maschine erfüllt die Aufgabe in der geforderten Zeit.")
-                           : QStringLiteral("No machine does the duty within the required time.")});
+        f.showMessage(
+            {kWarningStyle.icon, kWarningStyle.title, duty::noneFoundText(f.german() ? kGerman : kEnglish)});
         return;
     }
     // The first machine as the table shows it is chosen, as the main window shows the first it finds.
@@ -230,7 +223,7 @@ PlotData pumpDownByMachinePlot(const Form& f) {
     plot.x.fromZero = true;
     plot.y.fromZero = true;
     plot.y.title =
-        isVacuum ? (german ? QStringLiteral("Druck  mbar (abs.)") : QStringLiteral("pressure  mbar (abs.)"))
+        isVacuum ? absolutePressureTitle(language)
                  : (german ? QStringLiteral("Überdruck  mbar") : QStringLiteral("overpressure  mbar (g)"));
     timeAxis(plot.x, 0, language);
     const ResultRows& table = f.table(kTable);
@@ -288,10 +281,9 @@ PlotData pumpDownByMachinePlot(const Form& f) {
     plot.y.logarithmic = isVacuum && inDecades(q.evacuation.start, lowest);
     if (q.requiredTime) {
         const double end = isVacuum ? q.evacuation.end : q.loading.end;
-        plot.marks.push_back(
-            {QPointF(*q.requiredTime / unit.seconds, end), PlotMark::Symbol::Cross,
-             german ? QStringLiteral("geforderte Zeit") : QStringLiteral("required time"),
-             "t = " + num::text(*q.requiredTime / unit.seconds, 7, f.locale()) + " " + unit.name});
+        plot.marks.push_back({QPointF(*q.requiredTime / unit.seconds, end), PlotMark::Symbol::Cross,
+                              german ? QStringLiteral("geforderte Zeit") : QStringLiteral("required time"),
+                              unit.label(*q.requiredTime, f.locale())});
     }
     if (!plot.hasCurve())
         plot.empty = german ? QStringLiteral("Die gewählten Maschinen verlassen den Anfangsdruck nicht.")

@@ -90,8 +90,7 @@ void computeVacuumClamping(Form& f) {
     f.setNumber("saugaus", Q);
 
     if (Q > 0 && p > 0) f.global().handOver(kVacuumPump, Q, f.text("saugvac"));
-    if (negative)
-        f.showMessage(refusal(kWarningStyle, vacuumClamping(), f.language(), kEnterNotNegative, {"saugvac"}));
+    if (negative) f.showMessage(refusal(kWarningStyle, vacuumClamping(), f, kEnterNotNegative, {"saugvac"}));
 }
 
 const CalculatorDescription& vacuumClamping() {

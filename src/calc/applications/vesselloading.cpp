@@ -14,7 +14,7 @@ namespace {
 // The result where the guarded input is 0 or below.
 void refuse(Form& f, const CalculatorDescription& calculator, const QString& result, const QString& field) {
     f.setText(result, QStringLiteral("0"));
-    f.showMessage(refusal(kWarningStyle, calculator, f.language(), kEnterAboveZero, {field}));
+    f.showMessage(refusal(kWarningStyle, calculator, f, kEnterAboveZero, {field}));
 }
 
 } // namespace

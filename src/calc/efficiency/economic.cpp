@@ -25,50 +25,21 @@ struct SolutionFields {
     const char* services;
     const char* serviceCost;
     const char* total;
-    // The window's variables of the solution: its machine type, and its investment, consumption,
-    // service interval and service price.
-    const char* keptType;
-    std::array<const char*, 4> keptNumbers;
 };
 constexpr std::array<SolutionFields, 2> kSolutions{{
-    {"type1box",
-     "invest1box",
-     "consumption1box",
-     "sinterval1box",
-     "sprice1box",
-     "ecost1",
-     "snum1",
-     "scost1",
-     "tco1",
-     "type1",
-     {"invest1", "consumption1", "sinterval1", "sprice1"}},
-    {"type2box",
-     "invest2box",
-     "consumption2box",
-     "sinterval2box",
-     "sprice2box",
-     "ecost2",
-     "snum2",
-     "scost2",
-     "tco2",
-     "type2",
-     {"invest2", "consumption2", "sinterval2", "sprice2"}},
+    {"type1box", "invest1box", "consumption1box", "sinterval1box", "sprice1box", "ecost1", "snum1", "scost1",
+     "tco1"},
+    {"type2box", "invest2box", "consumption2box", "sinterval2box", "sprice2box", "ecost2", "snum2", "scost2",
+     "tco2"},
 }};
 
-// The numbers the window keeps of one solution, in single precision.
+// The numbers of one solution, read in single precision.
 struct SolutionValues {
     float invest = 0;      // EUR
     float consumption = 0; // kW
     float interval = 0;    // h between services
     float price = 0;       // EUR per service
 };
-
-void keep(Form& f, const SolutionFields& fields, const SolutionValues& v) {
-    f.kept(fields.keptNumbers[0]) = v.invest;
-    f.kept(fields.keptNumbers[1]) = v.consumption;
-    f.kept(fields.keptNumbers[2]) = v.interval;
-    f.kept(fields.keptNumbers[3]) = v.price;
-}
 
 // The monthly arrays the window keeps, month m at index m - 1.
 using Monthly = std::array<double, kMaxMonths>;
@@ -184,8 +155,6 @@ Message programInformation(const Form& f) {
 void clear_input(Form& f) {
     for (const SolutionFields& fields : kSolutions) {
         f.setText(fields.type, QString());
-        f.keptText(fields.keptType).clear();
-        keep(f, fields, SolutionValues{});
         for (const char* box : {fields.invest, fields.consumption, fields.interval, fields.price})
             f.setText(box, QStringLiteral("0"));
     }
@@ -211,13 +180,12 @@ bool computeEconomicEfficiency(Form& f, CashFlowTable table) {
     std::array<SolutionValues, 2> solution;
     for (std::size_t i = 0; i < kSolutions.size(); ++i) {
         const SolutionFields& fields = kSolutions[i];
-        f.keptText(fields.keptType) = f.text(fields.type);
         solution[i] = {readNumber(fields.invest), readNumber(fields.consumption), readNumber(fields.interval),
                        readNumber(fields.price)};
     }
     // No result follows from a field that cannot be read: the window names them and shows none.
     if (!unreadable.isEmpty()) {
-        f.showMessage(refusal(kStyle, economicEfficiency(), f.language(), kEnterNumber, unreadable));
+        f.showMessage(refusal(kStyle, economicEfficiency(), f, kEnterNumber, unreadable));
         for (const QString& result : economicEfficiency().resultLabels())
             f.setText(result, QString());
         f.clearItems("List1");
@@ -343,12 +311,6 @@ bool computeEconomicEfficiency(Form& f, CashFlowTable table) {
     else
         f.setText("roibox", QString::number(payback));
 
-    f.kept("years") = years;
-    f.kept("hours") = hours;
-    f.kept("eprice") = price;
-    f.kept("rate") = rate;
-    for (std::size_t i = 0; i < kSolutions.size(); ++i)
-        keep(f, kSolutions[i], solution[i]);
     f.kept("months") = months;
     keep(f, arrays);
     return true;
@@ -525,14 +487,11 @@ const CalculatorDescription& economicEfficiency() {
         d.printComputesFirst = true;
         d.calculate = [](Form& f) { computeEconomicEfficiency(f); };
         d.load = [](Form& f) {
-            f.kept("years") = 3;
-            f.kept("hours") = 2000;
-            f.kept("eprice") = 0.1f;
-            f.kept("rate") = 0.05f;
-            f.setNumber("yearsbox", static_cast<float>(f.kept("years")));
-            f.setNumber("hoursbox", static_cast<float>(f.kept("hours")));
-            f.setNumber("epricebox", static_cast<float>(f.kept("eprice")));
-            f.setNumber("interestbox", static_cast<float>(100 * f.kept("rate")));
+            // 3 years of 2000 h at 0.1 EUR/kWh and 5 % a year, in single precision.
+            f.setNumber("yearsbox", 3.0f);
+            f.setNumber("hoursbox", 2000.0f);
+            f.setNumber("epricebox", 0.1f);
+            f.setNumber("interestbox", 5.0f);
             clear_input(f);
         };
         return d;

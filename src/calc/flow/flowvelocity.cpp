@@ -26,7 +26,7 @@ void computeFlowVelocity(Form& f) {
     f.setNumber("aqueraus", section.value_or(0));
     if (w && section) return;
     if (d == 0)
-        f.showMessage(refusal(kWarningStyle, flowVelocity(), f.language(), kEnterOtherThanZero, {"drm"}));
+        f.showMessage(refusal(kWarningStyle, flowVelocity(), f, kEnterOtherThanZero, {"drm"}));
     else
         f.showMessage(beyondRange(kWarningStyle, f.language()));
 }

@@ -93,7 +93,7 @@ void computeJetFlow(Form& f) {
     for (const char* field : {"temp1", "temp2"})
         if (num::read(f.text(field), f.locale()) == kAbsoluteZero) frozen.append(field);
     if (!frozen.isEmpty())
-        f.showMessage(refusal(kWarningStyle, jetFlow(), f.language(), kEnterAboveAbsoluteZero, frozen));
+        f.showMessage(refusal(kWarningStyle, jetFlow(), f, kEnterAboveAbsoluteZero, frozen));
 }
 
 const CalculatorDescription& jetFlow() {

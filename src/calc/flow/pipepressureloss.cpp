@@ -116,7 +116,7 @@ void computePipePressureLoss(Form& f) {
     if (negative.isEmpty())
         r = pipeFlow(in[0], in[1], in[2], in[3]);
     else
-        f.showMessage(refusal(kWarningStyle, pipePressureLoss(), f.language(), kEnterNotNegative, negative));
+        f.showMessage(refusal(kWarningStyle, pipePressureLoss(), f, kEnterNotNegative, negative));
 
     for (const PipeWarning warning : r.warnings)
         f.showMessage(pipeWarningMessage(warning, f.language()));

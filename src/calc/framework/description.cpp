@@ -9,16 +9,19 @@ void addName(QStringList& names, const QString& name) {
 } // namespace
 
 void forEachElement(const std::vector<Element>& elements, const std::function<void(const Element&)>& visit) {
-    for (const Element& element : elements) {
-        visit(element);
-        if (const auto* columns = std::get_if<Columns>(&element))
-            for (const Section& section : columns->sections)
-                forEachElement(section.elements, visit);
-        else if (const auto* frame = std::get_if<Frame>(&element))
-            forEachElement(frame->elements, visit);
-        else if (const auto* sketch = std::get_if<Sketch>(&element))
-            forEachElement(sketch->elements, visit);
-    }
+    for (const Element& element : elements)
+        forEachElement(element, visit);
+}
+
+void forEachElement(const Element& element, const std::function<void(const Element&)>& visit) {
+    visit(element);
+    if (const auto* columns = std::get_if<Columns>(&element))
+        for (const Section& section : columns->sections)
+            forEachElement(section.elements, visit);
+    else if (const auto* frame = std::get_if<Frame>(&element))
+        forEachElement(frame->elements, visit);
+    else if (const auto* sketch = std::get_if<Sketch>(&element))
+        forEachElement(sketch->elements, visit);
 }
 
 std::optional<Row::Kind> Cell::field() const {

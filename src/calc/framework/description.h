@@ -312,3 +312,5 @@ void openForm(const CalculatorDescription& calculator, Form& form);
 
 // Calls `visit` for every element of the tree, containers before their contents.
 void forEachElement(const std::vector<Element>& elements, const std::function<void(const Element&)>& visit);
+// The same for one element and what it holds.
+void forEachElement(const Element& element, const std::function<void(const Element&)>& visit);

@@ -19,14 +19,6 @@ Message refusal(const MessageStyle& style, Language language, const Bilingual& n
     return box(style, head(language) + QStringList{need.in(language)} + captions);
 }
 
-Message refusal(const MessageStyle& style, const CalculatorDescription& calculator, Language language,
-                const Bilingual& need, const QStringList& fields) {
-    QStringList captions;
-    for (const QString& field : fields)
-        captions.append(calculator.fieldCaption(field, language));
-    return refusal(style, language, need, captions);
-}
-
 Message refusal(const MessageStyle& style, const CalculatorDescription& calculator, const Form& form,
                 const Bilingual& need, const QStringList& fields) {
     QStringList captions;

@@ -27,11 +27,8 @@ inline const Bilingual kEnterOtherThanZero{"Bitte eine Zahl ungleich 0 eingeben 
 Message refusal(const MessageStyle& style, Language language, const Bilingual& need,
                 const QStringList& captions);
 
-// The same for input fields of a calculator, named by their captions in the window's language.
-Message refusal(const MessageStyle& style, const CalculatorDescription& calculator, Language language,
-                const Bilingual& need, const QStringList& fields);
-
-// The same with the captions as the form shows them, where the computation relabelled them.
+// The same for input fields of a calculator, named by their captions as the form shows them (in
+// the window's language, relabelled where the computation relabelled them).
 Message refusal(const MessageStyle& style, const CalculatorDescription& calculator, const Form& form,
                 const Bilingual& need, const QStringList& fields);
 

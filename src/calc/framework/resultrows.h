@@ -40,12 +40,11 @@ public:
     // no row: the order the computation gave them.
     void sortBy(int column, bool descending, const QLocale& locale);
 
-    // The rows chosen, earliest first: at most maxChosen().
+    // The rows chosen, earliest first: at most the number the table was made for.
     const std::vector<int>& chosen() const { return m_chosen; }
-    int maxChosen() const { return m_maxChosen; }
     // Chooses these rows: those chosen before keep their place, the others follow in the order
-    // shown, and beyond maxChosen() the earliest chosen give way. Indices of no row are left out.
-    // True when the choice changed.
+    // shown, and beyond the most the table takes the earliest chosen give way. Indices of no row are left
+    // out. True when the choice changed.
     bool choose(const std::vector<int>& rows);
 
 private:
