@@ -5,7 +5,9 @@
 #include "ui/printing.h"
 
 #include <QDir>
+#include <QImage>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QTableWidget>
@@ -26,6 +28,7 @@ private slots:
     void wholeSelectionTable();
     void everyMachineOfADutyTable();
     void windowStaysAsItWas();
+    void informationTextWithoutSelection();
     void headerAndFileName_data();
     void headerAndFileName();
     void onTheDefaultPrinter();
@@ -236,6 +239,40 @@ void tst_Printing::windowStaysAsItWas() {
     QCOMPARE(field->selectedText(), QStringLiteral("20"));
     QCOMPARE(field->cursorPosition(), 0);
     QCOMPARE(shownIn(w, "rho"), result);
+}
+
+// A selection in an information text of several lines is left out of the print, and stands again
+// afterwards.
+void tst_Printing::informationTextWithoutSelection() {
+    Program program(settings[0]);
+    CalcWindow* w = program.open("calc03");
+    QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    auto* info = w->findChild<QPlainTextEdit*>("infotext");
+    QVERIFY(!info->toPlainText().isEmpty());
+    info->selectAll();
+    const QString path = m_dir.filePath("selection.pdf");
+    QVERIFY(ui::saveAsPdf(w, Language::English, path));
+    QVERIFY(info->textCursor().hasSelection());
+
+    // The page as an image: not one pixel in the colour of a selection.
+    QProcess raster;
+    raster.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                  QStringLiteral("-singlefile"), path, m_dir.filePath("selection")});
+    QVERIFY(raster.waitForFinished(30000) && raster.exitCode() == 0);
+    const QImage page(m_dir.filePath("selection.png"));
+    QVERIFY(!page.isNull());
+    const QColor selected = info->palette().color(QPalette::Inactive, QPalette::Highlight);
+    int marked = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (std::abs(c.red() - selected.red()) + std::abs(c.green() - selected.green()) +
+                    std::abs(c.blue() - selected.blue()) <
+                12)
+                ++marked;
+        }
+    QCOMPARE(marked, 0);
 }
 
 void tst_Printing::headerAndFileName_data() {

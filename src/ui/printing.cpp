@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -11,6 +10,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPicture>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -92,11 +92,13 @@ public:
             m_edits.push_back({edit, backwards ? start + length : start, backwards ? -length : length});
             edit->deselect();
         }
-        for (QLabel* label : window->findChildren<QLabel*>()) {
-            if (!label->hasSelectedText()) continue;
-            m_labels.push_back(
-                {label, label->selectionStart(), static_cast<int>(label->selectedText().size())});
-            label->setSelection(0, 0);
+        // An information text draws its selection even without the focus.
+        for (QPlainTextEdit* text : window->findChildren<QPlainTextEdit*>()) {
+            QTextCursor cursor = text->textCursor();
+            if (!cursor.hasSelection()) continue;
+            m_texts.push_back({text, cursor});
+            cursor.clearSelection();
+            text->setTextCursor(cursor);
         }
         if (QWidget* focus = window->focusWidget(); focus && focus->hasFocus()) {
             m_focus = focus;
@@ -106,24 +108,24 @@ public:
 
     ~PrintPose() {
         if (m_focus) m_focus->setFocus(Qt::OtherFocusReason);
-        for (const Selection<QLineEdit>& s : m_edits)
+        for (const Selection& s : m_edits)
             if (s.widget) s.widget->setSelection(s.start, s.length);
-        for (const Selection<QLabel>& s : m_labels)
-            if (s.widget) s.widget->setSelection(s.start, s.length);
+        for (const auto& [text, cursor] : m_texts)
+            if (text) text->setTextCursor(cursor);
     }
 
     PrintPose(const PrintPose&) = delete;
     PrintPose& operator=(const PrintPose&) = delete;
 
 private:
-    template <typename W> struct Selection {
-        QPointer<W> widget;
+    struct Selection {
+        QPointer<QLineEdit> widget;
         int start;
         int length; // negative: selected backwards
     };
     QPointer<QWidget> m_focus;
-    std::vector<Selection<QLineEdit>> m_edits;
-    std::vector<Selection<QLabel>> m_labels;
+    std::vector<Selection> m_edits;
+    std::vector<std::pair<QPointer<QPlainTextEdit>, QTextCursor>> m_texts;
 };
 
 // A list or table as the print shows it: the entries its box holds, the others below the window.
