@@ -116,6 +116,11 @@ private slots:
     void searchBand();
     void inputsRefused_data();
     void inputsRefused();
+    void extremePipesNeitherFailNorSpeedUp_data();
+    void extremePipesNeitherFailNorSpeedUp();
+    void leakHoldsAboveTheUltimatePressure();
+    void whyNoneFound_data();
+    void whyNoneFound();
 };
 
 void tst_Duty::curveIsTheEvaluationsInterpolation() {
@@ -566,6 +571,118 @@ void tst_Duty::inputsRefused() {
     QCOMPARE(int(problem->field), field);
     QVERIFY(!problem->en.isEmpty() && !problem->de.isEmpty());
     if (what == "start") QVERIFY(problem->de.contains(QStringLiteral("1000 mbar")));
+}
+
+void tst_Duty::extremePipesNeitherFailNorSpeedUp_data() {
+    QTest::addColumn<double>("length");   // m
+    QTest::addColumn<double>("diameter"); // mm
+    QTest::addColumn<double>("leak");     // mbar l/s
+    QTest::newRow("0.1 mm of 10 m, leak") << 1e-4 << 10000.0 << 0.01;
+    QTest::newRow("1 pm of 25 mm, leak") << 1e-12 << 25.0 << 0.01;
+    QTest::newRow("1 nm of 1 m, leak") << 1e-9 << 1000.0 << 0.01;
+    QTest::newRow("5 mm of 5 m") << 0.005 << 5000.0 << 0.0;
+    QTest::newRow("1 mm of 10 m") << 0.001 << 10000.0 << 0.0;
+    QTest::newRow("10 km of 1 mm, leak") << 10000.0 << 1.0 << 1e-6;
+}
+
+// Pipes that conduct far more than any pump takes, or next to nothing: every pump gets a time or
+// a reason of its own (no library failure leaves the engine), and no pipe makes a pump-down faster
+// than the same without it.
+void tst_Duty::extremePipesNeitherFailNorSpeedUp() {
+    QFETCH(double, length);
+    QFETCH(double, diameter);
+    QFETCH(double, leak);
+    for (const int frequency : {50, 60})
+        for (const QString& name : catalogue::designations(kVacuumPump)) {
+            const std::optional<Curve> c = Curve::load(kVacuumPump, frequency, name);
+            if (!c) continue;
+            for (const double end : {60.0, 0.5}) {
+                duty::Evacuation e = evacuation(500, 1000, end);
+                e.leak = leak;
+                const duty::Outcome bare = duty::evacuate(*c, e);
+                e.pipe = duty::PipeSize{length, diameter};
+                const duty::Outcome piped = duty::evacuate(*c, e);
+                const QByteArray what =
+                    QStringLiteral("%1 at %2 Hz to %3 mbar").arg(name).arg(frequency).arg(end).toUtf8();
+                QVERIFY2(piped.reason != Reason::NoSolution, what);
+                if (piped.time) {
+                    QVERIFY2(bare.time, what);
+                    QVERIFY2(*piped.time >= *bare.time, what);
+                }
+            }
+        }
+}
+
+// V 19 ends at 0.5 mbar; against 1 mbar l/s the vessel stays at 0.661 mbar, which names the
+// reason, also for an end at or below the ultimate pressure.
+void tst_Duty::leakHoldsAboveTheUltimatePressure() {
+    const Curve c = catalogueCurve(kVacuumPump, 50, "V 19");
+    QCOMPARE(c.limit(), 0.5);
+    for (const double end : {0.5, 0.3, 0.6}) {
+        duty::Evacuation e = evacuation(1000, 1000, end);
+        e.leak = 1;
+        const duty::Outcome o = duty::evacuate(c, e);
+        QVERIFY(!o.time);
+        QCOMPARE(o.reason, Reason::AtOrBelowEquilibrium);
+        QCOMPARE(duty::equilibriumText(o.reasonPressure, english), QStringLiteral("0.6611305"));
+    }
+    // Without the leak it is the ultimate pressure again.
+    const duty::Outcome o = duty::evacuate(c, evacuation(1000, 1000, 0.3));
+    QCOMPARE(o.reason, Reason::BelowUltimatePressure);
+}
+
+void tst_Duty::whyNoneFound_data() {
+    QTest::addColumn<bool>("vacuum");
+    QTest::addColumn<double>("end");
+    QTest::addColumn<double>("leak");
+    QTest::addColumn<double>("time");
+    QTest::addColumn<QString>("en");
+    QTest::addColumn<QString>("de");
+    QTest::newRow("below every ultimate pressure")
+        << true << 0.05 << 0.0 << 30.0
+        << "The end pressure of 0.05 mbar lies at or below the ultimate pressure\nof every vacuum pump; "
+           "the lowest is 0.1 mbar."
+        << "Der Enddruck von 0,05 mbar liegt am oder unter dem Endvakuum\njeder Vakuumpumpe; das "
+           "niedrigste ist 0,1 mbar.";
+    QTest::newRow("a leak beyond every pump")
+        << true << 50.0 << 1e6 << 30.0
+        << "No machine reaches the end pressure.\nThe leak of 1000000 mbar·l/s reaches the throughput of "
+           "every vacuum pump;\nthe largest is 611111.1 mbar·l/s at 1000 mbar."
+        << "Keine Maschine erreicht den Enddruck.\nDie Leckrate von 1000000 mbar·l/s erreicht den "
+           "Saugstrom jeder Vakuumpumpe;\nder größte ist 611111,1 mbar·l/s bei 1000 mbar.";
+    QTest::newRow("every pump too slow")
+        << true << 50.0 << 0.0 << 0.001
+        << "No machine does the duty within the required time.\nEach takes longer than the 0.00105 s "
+           "the maximum undersize allows;\nthe fastest takes 3.436 s."
+        << "Keine Maschine erfüllt die Aufgabe in der geforderten Zeit.\nJede braucht länger als die "
+           "0,00105 s, die die maximale Unterschreitung zulässt;\ndie schnellste braucht 3,436 s.";
+    QTest::newRow("every compressor too fast")
+        << false << 100.0 << 0.0 << 1e9
+        << "No machine does the duty within the required time.\nEach is faster than the 6.666667E+08 s "
+           "the maximum reserve allows;\nthe slowest takes 14.438 s."
+        << "Keine Maschine erfüllt die Aufgabe in der geforderten Zeit.\nJede ist schneller als die "
+           "6,666667E+08 s, die die maximale Reserve zulässt;\ndie langsamste braucht 14,438 s.";
+}
+
+// A search that finds nothing says why: what keeps every machine from the end, or on which side of
+// the time band the machines lie.
+void tst_Duty::whyNoneFound() {
+    QFETCH(bool, vacuum);
+    QFETCH(double, end);
+    QFETCH(double, leak);
+    QFETCH(double, time);
+    QFETCH(QString, en);
+    QFETCH(QString, de);
+    duty::Query q;
+    q.vacuum = vacuum;
+    q.evacuation = evacuation(500, 1000, end);
+    q.evacuation.leak = leak;
+    q.loading = {500, 0, end};
+    q.requiredTime = time;
+    QVERIFY(!duty::check(q, english));
+    QVERIFY(duty::search(q).empty());
+    QCOMPARE(duty::noneFoundText(q, kEnglish, english), en);
+    QCOMPARE(duty::noneFoundText(q, kGerman, german), de);
 }
 
 QTEST_APPLESS_MAIN(tst_Duty)

@@ -22,15 +22,18 @@ namespace odeint = boost::numeric::odeint;
 
 constexpr double kRelativeTolerance = 1e-8; // of the integration with pipe or leak
 constexpr double kAbsoluteTolerance = 1e-9; // s
+constexpr double kSameKink = 1e-12;         // relative: kinks closer than this are one
 
 // Root brackets are closed to 48 bits, far inside the integration's tolerance.
 boost::math::tools::eps_tolerance<double> rootTolerance() {
     return boost::math::tools::eps_tolerance<double>(48);
 }
 
+// The root of f in [a, b], where the caller has made sure that f(a) = fa and f(b) = fb enclose it.
 template <typename F> double root(F f, double a, double b, double fa, double fb) {
     if (fa == 0) return a;
     if (fb == 0) return b;
+    if (!(a < b) || !(fa < 0 ? fb > 0 : fa > 0 && fb < 0)) throw std::domain_error("no root in the bracket");
     std::uintmax_t iterations = 200;
     const auto [low, high] = boost::math::tools::toms748_solve(f, a, b, fa, fb, rootTolerance(), iterations);
     return (low + high) / 2;
@@ -144,14 +147,23 @@ public:
         if (p <= c.limit()) return 0;
         const Pipe& pipe = *m_pipe;
         if (p <= m_laminarTop) {
-            // Continuity S(x) x = C (p - x) for the pump's inlet pressure x.
-            const double atLimit = pipe.knudsenThroughput(p, c.limit());
+            // Continuity S(x) x = C (p - x) for the pump's inlet pressure x, solved for the drop
+            // p - x across the pipe, which keeps its precision where the pipe conducts far more
+            // than the pump takes. The pump's throughput at x is the answer: it never exceeds the
+            // one at p, so a pipe never speeds a pump-down up.
+            const double span = p - c.limit();
+            const double atLimit = pipe.knudsenThroughputAcross(p, span);
             if (atLimit <= pumpThroughput(c.limit())) return atLimit; // the pump stays at its limit
-            const auto f = [&](double x) { return pipe.knudsenThroughput(p, x) - pumpThroughput(x); };
-            const double x = root(f, c.limit(), p, atLimit - pumpThroughput(c.limit()), -pumpThroughput(p));
-            return pipe.knudsenThroughput(p, x);
+            const auto f = [&](double drop) {
+                return pipe.knudsenThroughputAcross(p, drop) - pumpThroughput(p - drop);
+            };
+            const double drop = root(f, 0, span, -pumpThroughput(p), atLimit - pumpThroughput(c.limit()));
+            return pumpThroughput(p - drop);
         }
+        // Where the pipe needs no more than the pump's own inlet pressure, to the precision of
+        // double, it restricts nothing.
         const double top = pumpThroughput(p);
+        if (!(top > m_turbulentFrom) || !(vesselPressure(top) > p)) return top;
         const auto f = [&](double q) { return vesselPressure(q) - p; };
         return root(f, m_turbulentFrom, top, m_laminarTop - p, vesselPressure(top) - p);
     }
@@ -182,7 +194,10 @@ public:
         }
         std::erase_if(at, [&](double p) { return !(p > low && p < high); });
         std::sort(at.begin(), at.end(), std::greater<>());
-        at.erase(std::unique(at.begin(), at.end()), at.end());
+        // Kinks closer than the integration resolves are one: a pipe that restricts nothing has
+        // the ends of its transition next to each other.
+        at.erase(std::unique(at.begin(), at.end(), [](double a, double b) { return a - b <= a * kSameKink; }),
+                 at.end());
         return at;
     }
 
@@ -221,6 +236,12 @@ void integrate(const System& system, const Evacuation& duty, double end, const s
             times.push_back(std::log(p1 / *next));
             pressures.push_back(*next);
         }
+        if (!(sStop - s > kSameKink * (1 + s))) { // a piece too short to integrate takes no time
+            for (const double p : pressures)
+                observe(p, t[0]);
+            s = sStop;
+            continue;
+        }
         if (times.back() != sStop) times.push_back(sStop);
         auto stepper = odeint::make_dense_output(kAbsoluteTolerance, kRelativeTolerance,
                                                  odeint::runge_kutta_dopri5<State>());
@@ -258,10 +279,7 @@ void requireLoading(const Curve& c, const Loading& d) {
         throw std::invalid_argument("loading inputs out of range");
 }
 
-} // namespace
-
-Outcome evacuate(const Curve& c, const Evacuation& d) {
-    requireEvacuation(c, d);
+Outcome evacuateChecked(const Curve& c, const Evacuation& d) {
     Outcome o;
     o.limit = c.limit();
     o.endFlow = d.end <= c.first() ? c.flowAt(d.end) : 0;
@@ -278,16 +296,20 @@ Outcome evacuate(const Curve& c, const Evacuation& d) {
         o.time = 0;
         return o;
     }
-    if (d.end < c.limit()) return refused(Reason::BelowUltimatePressure, c.limit(), o);
-    const double atEnd = system.throughput(d.end);
-    if (atEnd == 0) return refused(Reason::AtUltimatePressure, c.limit(), o);
     if (d.leak > 0 && d.leak >= firstThroughput) {
         o = refused(Reason::LeakExceedsThroughput, c.first(), o);
         o.reasonThroughput = d.leak;
         o.reasonPumpThroughput = firstThroughput;
         return o;
     }
-    if (atEnd <= d.leak) return refused(Reason::AtOrBelowEquilibrium, *o.equilibrium, o);
+    // Where the vessel cannot get down to the end pressure, the reason names the pressure it
+    // approaches: the one the leak holds where that lies above the ultimate pressure.
+    const bool leakHolds = o.equilibrium && *o.equilibrium > c.limit();
+    if (d.end < c.limit() || system.throughput(d.end) <= d.leak) {
+        if (leakHolds) return refused(Reason::AtOrBelowEquilibrium, *o.equilibrium, o);
+        return refused(d.end < c.limit() ? Reason::BelowUltimatePressure : Reason::AtUltimatePressure,
+                       c.limit(), o);
+    }
 
     if (!d.pipe && d.leak == 0) {
         o.time = evacuationAlongCurve(c, d.volume, d.start, d.end);
@@ -296,7 +318,31 @@ Outcome evacuate(const Curve& c, const Evacuation& d) {
         integrate(system, d, d.end, {d.end}, [&](double, double time) { t = time; });
         o.time = t;
     }
+    if (d.pipe) {
+        // A pipe only adds resistance: where it restricts next to nothing, the integration's
+        // tolerance must not make the pump-down faster than without it.
+        Evacuation alone = d;
+        alone.pipe.reset();
+        if (const std::optional<double> bare = evacuateChecked(c, alone).time)
+            o.time = std::max(*o.time, *bare);
+    }
     return o;
+}
+
+} // namespace
+
+Outcome evacuate(const Curve& c, const Evacuation& d) {
+    requireEvacuation(c, d);
+    // A library's failure (a root finder's, the integrator's) ends this machine's computation with
+    // its reason, not the search.
+    try {
+        return evacuateChecked(c, d);
+    } catch (const std::exception&) {
+        Outcome o;
+        o.limit = c.limit();
+        o.reason = Reason::NoSolution;
+        return o;
+    }
 }
 
 Outcome load(const Curve& c, const Loading& d) {
@@ -346,10 +392,7 @@ std::optional<double> lowestDrawn(const Curve& c, const Evacuation& d, const Sys
     return stop;
 }
 
-} // namespace
-
-std::vector<CurvePoint> pumpDownCurve(const Curve& c, const Evacuation& d, int points) {
-    requireEvacuation(c, d);
+std::vector<CurvePoint> pumpDownCurveChecked(const Curve& c, const Evacuation& d, int points) {
     if (d.start > c.first()) return {};
     const System system(c, d.pipe);
     const std::optional<double> stop = lowestDrawn(c, d, system);
@@ -359,12 +402,23 @@ std::vector<CurvePoint> pumpDownCurve(const Curve& c, const Evacuation& d, int p
     if (!d.pipe && d.leak == 0) {
         for (std::size_t i = 1; i < at.size(); ++i)
             curve.push_back({curve.back().time + evacuationAlongCurve(c, d.volume, at[i - 1], at[i]), at[i]});
-    } else {
-        integrate(system, d, *stop, {at.begin() + 1, at.end()}, [&](double p, double t) {
-            curve.push_back({t, p});
-        });
+        return curve;
     }
+    integrate(system, d, *stop, {at.begin() + 1, at.end()}, [&](double p, double t) {
+        curve.push_back({t, p});
+    });
     return curve;
+}
+
+} // namespace
+
+std::vector<CurvePoint> pumpDownCurve(const Curve& c, const Evacuation& d, int points) {
+    requireEvacuation(c, d);
+    try {
+        return pumpDownCurveChecked(c, d, points);
+    } catch (const std::exception&) {
+        return {}; // as evacuate() gives this machine no time
+    }
 }
 
 std::vector<CurvePoint> loadingCurve(const Curve& c, const Loading& d, int points) {
@@ -563,9 +617,121 @@ QString equilibriumText(double pressure, const QLocale& locale) {
     return num::text(static_cast<float>(pressure), locale);
 }
 
-QString noneFoundText(QStringView language) {
-    return language == kGerman ? QStringLiteral("Keine Maschine erfüllt die Aufgabe in der geforderten Zeit.")
-                               : QStringLiteral("No machine does the duty within the required time.");
+QString noneFoundText(const Query& q, QStringView language, const QLocale& locale) {
+    const bool de = language == kGerman;
+    const std::optional<double> required = q.requiredTime;
+    const double fastest = required ? *required / (1 + q.reserve / 100) : 0;
+    const double slowest = required ? *required * (1 + q.undersize / 100) : 0;
+    // What the machines that do the duty take, and what keeps the others from it.
+    std::optional<double> quickest, slowestTaken; // s, among those that do the duty
+    bool tooFast = false, tooSlow = false;
+    int refusedAll = 0, leakTooLarge = 0;
+    double reached = std::numeric_limits<double>::infinity();      // mbar (vacuum): lowest approached
+    double reachedLoad = -std::numeric_limits<double>::infinity(); // mbar (g): highest maximum
+    double largestThroughput = 0;                                  // mbar l/s at the first point
+    double at = 0;
+    int machines = 0;
+    const QStringList& names = catalogue::designations(typeCode(q.vacuum));
+    for (const QString& name : q.machine ? QStringList{*q.machine} : names) {
+        const std::optional<Curve> curve = Curve::load(typeCode(q.vacuum), q.frequency, name);
+        if (!curve) continue;
+        ++machines;
+        const Outcome o = q.vacuum ? evacuate(*curve, q.evacuation) : load(*curve, q.loading);
+        if (o.time) {
+            quickest = std::min(quickest.value_or(*o.time), *o.time);
+            slowestTaken = std::max(slowestTaken.value_or(*o.time), *o.time);
+            tooFast = tooFast || *o.time < fastest;
+            tooSlow = tooSlow || *o.time > slowest;
+            continue;
+        }
+        ++refusedAll;
+        if (o.reason == Reason::LeakExceedsThroughput) {
+            ++leakTooLarge;
+            if (o.reasonPumpThroughput > largestThroughput) {
+                largestThroughput = o.reasonPumpThroughput;
+                at = o.reasonPressure;
+            }
+        } else if (o.reason == Reason::AtOrBelowEquilibrium) {
+            reached = std::min(reached, o.reasonPressure);
+        } else if (o.reason == Reason::BelowUltimatePressure || o.reason == Reason::AtUltimatePressure) {
+            reached = std::min(reached, o.limit);
+        } else if (o.reason == Reason::AboveMaximumOverpressure ||
+                   o.reason == Reason::AtMaximumOverpressure) {
+            reachedLoad = std::max(reachedLoad, o.limit);
+        }
+    }
+    const QString none = de ? QStringLiteral("Keine Maschine erfüllt die Aufgabe in der geforderten Zeit.")
+                            : QStringLiteral("No machine does the duty within the required time.");
+    if (machines == 0) return none;
+    if (!quickest) {
+        const QString end = shown(q.vacuum ? q.evacuation.end : q.loading.end, locale);
+        if (leakTooLarge == refusedAll && leakTooLarge > 0)
+            return de ? QStringLiteral("Keine Maschine erreicht den Enddruck.\nDie Leckrate von %1 mbar·l/s "
+                                       "erreicht den Saugstrom "
+                                       "jeder Vakuumpumpe;\nder größte ist %2 mbar·l/s bei %3 mbar.")
+                            .arg(shown(q.evacuation.leak, locale), shown(largestThroughput, locale),
+                                 shown(at, locale))
+                      : QStringLiteral("No machine reaches the end pressure.\nThe leak of %1 mbar·l/s "
+                                       "reaches the throughput of "
+                                       "every vacuum pump;\nthe largest is %2 mbar·l/s at %3 mbar.")
+                            .arg(shown(q.evacuation.leak, locale), shown(largestThroughput, locale),
+                                 shown(at, locale));
+        if (q.vacuum && std::isfinite(reached)) {
+            if (q.evacuation.leak > 0)
+                return de ? QStringLiteral(
+                                "Keine Vakuumpumpe erreicht gegen die Leckrate von %1 mbar·l/s\nden "
+                                "Enddruck von %2 mbar;\nder niedrigste Druck, den eine hält, ist %3 "
+                                "mbar.")
+                                .arg(shown(q.evacuation.leak, locale), end, shown(reached, locale))
+                          : QStringLiteral(
+                                "No vacuum pump reaches the end pressure of %2 mbar\nagainst the leak of "
+                                "%1 mbar·l/s;\nthe lowest pressure one holds is %3 mbar.")
+                                .arg(shown(q.evacuation.leak, locale), end, shown(reached, locale));
+            return de ? QStringLiteral("Der Enddruck von %1 mbar liegt am oder unter dem Endvakuum\njeder "
+                                       "Vakuumpumpe; das niedrigste ist %2 mbar.")
+                            .arg(end, shown(reached, locale))
+                      : QStringLiteral(
+                            "The end pressure of %1 mbar lies at or below the ultimate pressure\nof "
+                            "every vacuum pump; the lowest is %2 mbar.")
+                            .arg(end, shown(reached, locale));
+        }
+        if (!q.vacuum && std::isfinite(reachedLoad))
+            return de ? QStringLiteral("Der Endüberdruck von %1 mbar (ü) liegt am oder über dem maximalen\n"
+                                       "Überdruck jedes Verdichters; der höchste ist %2 mbar (ü).")
+                            .arg(end, shown(reachedLoad, locale))
+                      : QStringLiteral("The end overpressure of %1 mbar (g) lies at or above the maximum\n"
+                                       "overpressure of every compressor; the highest is %2 mbar (g).")
+                            .arg(end, shown(reachedLoad, locale));
+        return none;
+    }
+    const QString band = timeText(fastest, locale);
+    const QString upTo = timeText(slowest, locale);
+    if (!tooSlow)
+        return de ? QStringLiteral(
+                        "Keine Maschine erfüllt die Aufgabe in der geforderten Zeit.\nJede ist schneller "
+                        "als die %1 s, die die maximale Reserve zulässt;\ndie langsamste braucht %2 s.")
+                        .arg(band, timeText(*slowestTaken, locale))
+                  : QStringLiteral(
+                        "No machine does the duty within the required time.\nEach is faster than the "
+                        "%1 s the maximum reserve allows;\nthe slowest takes %2 s.")
+                        .arg(band, timeText(*slowestTaken, locale));
+    if (!tooFast)
+        return de ? QStringLiteral(
+                        "Keine Maschine erfüllt die Aufgabe in der geforderten Zeit.\nJede braucht länger "
+                        "als die %1 s, die die maximale Unterschreitung zulässt;\ndie schnellste braucht "
+                        "%2 s.")
+                        .arg(upTo, timeText(*quickest, locale))
+                  : QStringLiteral(
+                        "No machine does the duty within the required time.\nEach takes longer than the "
+                        "%1 s the maximum undersize allows;\nthe fastest takes %2 s.")
+                        .arg(upTo, timeText(*quickest, locale));
+    return de ? QStringLiteral(
+                    "Keine Maschine erfüllt die Aufgabe in der geforderten Zeit.\nKeine braucht zwischen "
+                    "%1 und %2 s.")
+                    .arg(band, upTo)
+              : QStringLiteral(
+                    "No machine does the duty within the required time.\nNone takes between %1 and %2 s.")
+                    .arg(band, upTo);
 }
 
 QString reasonText(const Outcome& o, QStringView language, const QLocale& locale) {
@@ -619,6 +785,9 @@ QString reasonText(const Outcome& o, QStringView language, const QLocale& locale
                         "at the maximum overpressure of %1 mbar, which the compressor reaches only "
                         "after unlimited time")
                         .arg(p);
+    case Reason::NoSolution:
+        return de ? QStringLiteral("die Berechnung fand für diese Maschine keine Lösung")
+                  : QStringLiteral("the computation found no solution for this machine");
     }
     return {};
 }

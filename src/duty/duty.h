@@ -52,6 +52,7 @@ enum class Reason {
                               // (pressure, reasonThroughput, reasonPumpThroughput)
     AboveMaximumOverpressure, // end above the compressor's maximum overpressure (pressure)
     AtMaximumOverpressure,    // end at the maximum overpressure, where nothing is delivered (pressure)
+    NoSolution,               // the numerics found no time for this machine (no pressure)
 };
 
 // One machine at one duty.
@@ -70,7 +71,8 @@ struct Outcome {
 
 // The machine of this curve at the duty. A start pressure above a vacuum pump curve's first point
 // (below a compressor curve's) is refused with its reason. Throws std::invalid_argument for inputs
-// outside the ranges above (check() names them), or a curve of the other kind.
+// outside the ranges above (check() names them), or a curve of the other kind; nothing else: where
+// the numerics fail, the outcome says so (Reason::NoSolution).
 Outcome evacuate(const Curve& curve, const Evacuation& duty);
 Outcome load(const Curve& curve, const Loading& duty);
 
@@ -144,8 +146,11 @@ std::vector<Found> search(const Query& query);
 QString timeText(double seconds, const QLocale& locale);
 // An equilibrium pressure as the program shows a pressure it has computed: in single precision.
 QString equilibriumText(double pressure, const QLocale& locale);
-// What a search that finds no machine says, in language "e" or "d".
-QString noneFoundText(QStringView language);
+// Why a search with a required time finds no machine, in language "e" or "d", numbers in the
+// locale's form: no machine reaches the end (below every ultimate pressure, the leak too large for
+// every machine, ...), or those that reach it are all too fast or too slow for the time band. The
+// query must pass check().
+QString noneFoundText(const Query& query, QStringView language, const QLocale& locale);
 
 // The reason as a text for the user in language "e" or "d" ("below the ultimate pressure of 0.1
 // mbar" / "unter dem Endvakuum von 0,1 mbar"), numbers in the locale's form; empty for Reason::None.

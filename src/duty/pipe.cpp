@@ -53,15 +53,22 @@ double Pipe::conductance(double pm) const {
     return m_laminar * pm + m_molecular * (1 + kTransitionNumerator * dp) / (1 + kTransitionDenominator * dp);
 }
 
-double Pipe::knudsenEntryPressure(double q, double y) const {
-    if (!(q > 0)) return y;
-    // Z >= 0.81 bounds p - y by q / (0.81 C_mol), the laminar part by p^2 - y^2 <= 2 q / C_lam'.
-    const double bound = std::min(y + q / (0.8 * m_molecular), std::sqrt(y * y + 2 * q / m_laminar) * 1.0001);
+double Pipe::knudsenDrop(double q, double y) const {
+    if (!(q > 0)) return 0;
+    // Solved for the drop d = p - y rather than for p, so that it keeps its precision however
+    // small it is beside y. Z >= 0.81 bounds d by q / (0.81 C_mol); C >= C_lam' pm bounds it by the
+    // laminar drop sqrt(y^2 + L) - y with L = 2 q / C_lam', written L / (sqrt(y^2 + L) + y), which
+    // does not cancel; twice that is well beyond it.
+    const double laminar = 2 * q / m_laminar;
+    const double bound = std::min(q / (0.8 * m_molecular), 2 * laminar / (std::sqrt(y * y + laminar) + y));
+    const auto f = [&](double drop) { return knudsenThroughputAcross(y + drop, drop) - q; };
+    const double atBound = f(bound);
+    // A drop that vanishes beside y or falls out of the range of double: the pipe takes nothing.
+    if (!(bound > 0) || !(atBound > 0)) return std::max(0.0, bound);
     boost::math::tools::eps_tolerance<double> tolerance(48);
     std::uintmax_t iterations = 200;
     const auto [low, high] =
-        boost::math::tools::toms748_solve([&](double p) { return knudsenThroughput(p, y) - q; }, y, bound, -q,
-                                          knudsenThroughput(bound, y) - q, tolerance, iterations);
+        boost::math::tools::toms748_solve(f, 0.0, bound, -q, atBound, tolerance, iterations);
     return (low + high) / 2;
 }
 

@@ -23,9 +23,13 @@ public:
 
     // The throughput by Knudsen's conductance from the entry pressure p to the exit pressure y.
     double knudsenThroughput(double p, double y) const { return conductance((p + y) / 2) * (p - y); }
+    // The same with the drop p - y across the pipe given by itself, exact where the drop is far
+    // below the pressures (a pipe that conducts far more than the pump takes).
+    double knudsenThroughputAcross(double p, double drop) const { return conductance(p - drop / 2) * drop; }
     // The entry pressure at which Knudsen's conductance carries the throughput q into the exit
-    // pressure y.
-    double knudsenEntryPressure(double q, double y) const;
+    // pressure y, and the drop across the pipe it needs.
+    double knudsenEntryPressure(double q, double y) const { return y + knudsenDrop(q, y); }
+    double knudsenDrop(double q, double y) const;
 
     // The Reynolds number of a throughput (it does not depend on the pressure), and the throughput
     // at which the flow turns turbulent (Re = 2320) and at which Nikuradse's law takes over from
