@@ -1,6 +1,6 @@
 #include "calc/batch.h"
 
-#include "core/steps.h"
+#include "calc/framework/refusal.h"
 
 #include <algorithm>
 
@@ -93,17 +93,16 @@ std::optional<BatchRun> runBatch(const CalculatorDescription& calculator,
     form.setMessageSink([&run](const Message& message) { run.messages.push_back(message); });
     // A fault that a computation without skip-on-error mode lets through ends that computation
     // only, as in the window; so does a fault of a change or click handler while a control is set.
-    Steps handling;
-    handling.run([&] { openForm(calculator, form); });
+    runHandling(form, [&] { openForm(calculator, form); });
     for (const QPair<QString, QString>& setting : settings) {
         std::optional<QString> failure;
-        handling.run([&] { failure = setControl(calculator, form, setting.first, setting.second); });
+        runHandling(form, [&] { failure = setControl(calculator, form, setting.first, setting.second); });
         if (failure) {
             if (error) *error = *failure;
             return std::nullopt;
         }
     }
-    handling.run([&] { calculator.calculate(form); });
+    runHandling(form, [&] { calculator.calculate(form); });
 
     forEachElement(calculator.elements, [&](const Element& element) {
         if (const auto* row = std::get_if<Row>(&element)) {

@@ -1,5 +1,9 @@
 #include "calc/framework/refusal.h"
 
+#include "core/steps.h"
+
+#include <exception>
+
 namespace {
 
 QStringList head(Language language) {
@@ -34,4 +38,21 @@ Message beyondRange(const MessageStyle& style, Language language) {
                                                    "des Rechenbereichs. Bitte prüfen Sie die Eingaben."}
                                      : QStringList{"The input data lead to values beyond the",
                                                    "range of the calculation. Please check the inputs."}));
+}
+
+Message noResult(const MessageStyle& style, Language language) {
+    return box(style,
+               head(language) + (language == Language::German
+                                     ? QStringList{"Für diese Eingaben ließ sich kein Ergebnis berechnen.",
+                                                   "Bitte prüfen Sie die Eingaben."}
+                                     : QStringList{"No result could be computed for these inputs.",
+                                                   "Please check the inputs."}));
+}
+
+void runHandling(Form& form, const std::function<void()>& handling) {
+    try {
+        Steps().run(handling);
+    } catch (const std::exception&) {
+        form.showMessage(noResult(kWarningStyle, form.language()));
+    }
 }

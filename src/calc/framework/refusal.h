@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 // The message boxes in which a calculator refuses to compute from its inputs: "Calculation not
 // possible!", an empty line, what the inputs need, and the captions of the fields concerned, one
 // to a line. Each window shows them with the icon and title of its other messages.
@@ -34,3 +36,11 @@ Message refusal(const MessageStyle& style, const CalculatorDescription& calculat
 
 // The inputs are numbers, but lead to values beyond the range of the arithmetic.
 Message beyondRange(const MessageStyle& style, Language language);
+
+// No result could be computed from these inputs: a library the computation uses failed.
+Message noResult(const MessageStyle& style, Language language);
+
+// Runs a handling of a calculator (its computation, a change or click handler) on its form: a
+// fault that skip-on-error mode lets through ends the handling only, and so does any other
+// exception, with the message above in a warning box. Nothing a computation throws ends the program.
+void runHandling(Form& form, const std::function<void()>& handling);
