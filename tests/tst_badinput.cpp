@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 
 #include <functional>
@@ -662,7 +663,13 @@ Picture computedPicture(const CalculatorMatrix& m, const Setting& setting, const
     addHandOver(handedOver, run->state, english);
     for (auto it = handedOver.begin(); it != handedOver.end(); ++it)
         picture[it.key()] = inLocale(it.value(), setting.locale);
-    messages = QList<Message>(run->messages.begin(), run->messages.end());
+    // Numbers in messages in the row's locale too ("the fastest takes 3,436 s").
+    messages.clear();
+    for (Message message : run->messages) {
+        message.text.replace(QRegularExpression(QStringLiteral(R"((\d)\.(\d))")),
+                             QStringLiteral("\\1") + setting.locale.decimalPoint() + QStringLiteral("\\2"));
+        messages.append(message);
+    }
     return picture;
 }
 

@@ -27,6 +27,9 @@ private slots:
     void dutyTable();
     void dutyBadArguments_data();
     void dutyBadArguments();
+    void dutyRefusalsFollowTheLanguage();
+    void dutyThroughExtremePipes_data();
+    void dutyThroughExtremePipes();
 };
 
 static const QLocale english(QLocale::English, QLocale::UnitedStates);
@@ -360,7 +363,9 @@ void tst_Cli::dutyTable() {
     QVERIFY(lines[1].contains(QStringLiteral("Rotary Vane")));
 
     const Run none = run({"pumpdown", "--volume", "1000", "--from", "1000", "--to", "0.2", "--time", "1"});
-    QCOMPARE(none.out, QStringLiteral("No machine does the duty within the required time.\n"));
+    QCOMPARE(none.out,
+             QStringLiteral("No machine does the duty within the required time.\nEach takes longer "
+                            "than the 1.05 s the maximum undersize allows;\nthe fastest takes 23.143 s.\n"));
 }
 
 void tst_Cli::dutyBadArguments_data() {
@@ -405,6 +410,54 @@ void tst_Cli::dutyBadArguments() {
     QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
     QVERIFY2(r.err.contains(named), qPrintable(r.err));
     QVERIFY(r.out.isEmpty());
+}
+
+// --lang de gives the refusals in German, as --help says.
+void tst_Cli::dutyRefusalsFollowTheLanguage() {
+    const Run volume = run({"pumpdown", "--volume", "0", "--from", "1000", "--to", "50", "--lang", "de"});
+    QCOMPARE(volume.status, 2);
+    QCOMPARE(volume.err,
+             QStringLiteral("quarvik-cli: --volume: Das Behältervolumen muss eine Zahl über 0 und "
+                            "höchstens 1000000000 l sein. (siehe --help)\n"));
+    const Run number = run({"charge", "--volume", "x", "--to", "50", "--lang", "de"});
+    QCOMPARE(number.err,
+             QStringLiteral("quarvik-cli: --volume muss eine Zahl sein, nicht \"x\" (siehe --help)\n"));
+    const Run inEnglish = run({"charge", "--volume", "x", "--to", "50"});
+    QCOMPARE(inEnglish.err,
+             QStringLiteral("quarvik-cli: --volume must be a number, not \"x\" (see --help)\n"));
+    // A compressor's limit is a gauge pressure in either language.
+    const Run heads = run({"charge", "--volume", "1000", "--to", "100", "--machine", "C 10", "--lang", "de"});
+    QVERIFY2(heads.out.startsWith(QStringLiteral("Bezeichnung")), qPrintable(heads.out));
+    QVERIFY2(heads.out.contains(QStringLiteral("Max. Überdruck mbar (ü)")), qPrintable(heads.out));
+}
+
+void tst_Cli::dutyThroughExtremePipes_data() {
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("diameter");
+    QTest::newRow("0.1 mm of 10 m") << "1e-4"
+                                    << "10000";
+    QTest::newRow("1 pm of 25 mm") << "1e-12"
+                                   << "25";
+    QTest::newRow("1 nm of 1 m") << "1e-9"
+                                 << "1000";
+}
+
+// Pipes far wider than long carry whatever the pumps take: every pump is listed with a time or a
+// reason of its own, as without the pipe, with its speed at the end as the window shows it.
+void tst_Cli::dutyThroughExtremePipes() {
+    QFETCH(QString, length);
+    QFETCH(QString, diameter);
+    const Run r = run({"pumpdown", "--volume", "500", "--from", "1000", "--to", "0.5", "--pipe-length",
+                       length, "--pipe-diameter", diameter, "--leak", "0.01"});
+    QCOMPARE(r.status, 0);
+    const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 130);
+    for (const QString& line : lines)
+        QVERIFY2(!line.contains(QStringLiteral("no solution")), qPrintable(line));
+    // Speeds at the end as the window rounds them: whole m³/h from 10 on.
+    const Run v25 = run({"pumpdown", "--volume", "500", "--from", "1000", "--to", "50", "--machine", "V 25",
+                         "--pipe-length", "1", "--pipe-diameter", "50"});
+    QVERIFY2(v25.out.split(QLatin1Char('\n'))[1].contains(QStringLiteral("  219  ")), qPrintable(v25.out));
 }
 
 QTEST_GUILESS_MAIN(tst_Cli)

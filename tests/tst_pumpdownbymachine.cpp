@@ -10,6 +10,7 @@
 #include "ui/keyboard.h"
 #include "ui/plotwidget.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QPushButton>
@@ -296,7 +297,7 @@ void tst_PumpDownByMachine::fourChosenMachinesAndTheirComparisons() {
             QCOMPARE(constant.stroke, PlotCurve::Stroke::Dashed);
             QCOMPARE(own.colour, static_cast<int>(i));
             QCOMPARE(constant.colour, static_cast<int>(i));
-            QCOMPARE(constant.name, name + (de ? " bei konstant " : " at constant ") +
+            QCOMPARE(constant.name, name + (de ? " bei konstantem Saugvermögen " : " at constant ") +
                                         num::text(curve.nameplate(), setting.locale) + " m³/h");
             // The engine's curves, time in s.
             const std::vector<duty::CurvePoint> points = duty::pumpDownCurve(curve, duty);
@@ -369,9 +370,10 @@ void tst_PumpDownByMachine::machineTypeRelabelsTheWindow() {
         QVERIFY(f.table(kTable).rows().empty());
         QCOMPARE(f.label("Label4"), de ? "Anfangsüberdruck" : "start overpressure");
         QCOMPARE(f.label("Label6"), de ? "Endüberdruck" : "end overpressure");
-        QCOMPARE(f.label("Label5"), de ? "mbar" : "mbar (g)");
-        QCOMPARE(f.label("Label7"), de ? "mbar" : "mbar (g)");
-        QCOMPARE(f.label("Kopf4"), de ? "Max. Überdruck mbar" : "Max. Overpressure mbar (g)");
+        QCOMPARE(f.label("Label5"), de ? "mbar (ü)" : "mbar (g)");
+        QCOMPARE(f.label("Label7"), de ? "mbar (ü)" : "mbar (g)");
+        QCOMPARE(f.label("Kopf4"), de ? "Max. Überdruck mbar (ü)" : "Max. Overpressure mbar (g)");
+        QVERIFY(!f.shown("Kopf6")); // a compressor holds no equilibrium
         QCOMPARE(f.label("Kopf5"), de ? "Volumenstrom am Ende m³/h" : "Volume Flow at End m³/h");
         QCOMPARE(d.fieldCaption("p2", f), f.label("Label6"));
         QVERIFY(!f.enabled("Frame3"));
@@ -384,6 +386,7 @@ void tst_PumpDownByMachine::machineTypeRelabelsTheWindow() {
         QCOMPARE(f.label("Label4"), de ? "Anfangsdruck" : "start pressure");
         QCOMPARE(f.label("Label5"), "mbar (abs.)");
         QVERIFY(f.enabled("Frame3"));
+        QVERIFY(f.shown("Kopf6"));
         QCOMPARE(f.text("p1"), "1000");
         // Pipe and leak count for vacuum pumps only: a compressor ignores what they hold.
         f.setText("leckrate", "abc");
@@ -420,13 +423,13 @@ void tst_PumpDownByMachine::copyAsText() {
     c->form->sortRows(kTable, 2, false);
     const QStringList lines = copyText(calc::pumpDownByMachine(), *c->form).split('\n');
     // Captions and units as the compressor window shows them; the table under its heads, sorted.
-    QVERIFY(lines.contains("Anfangsüberdruck\t0\tmbar"));
-    QVERIFY(lines.contains("Endüberdruck\t1000\tmbar"));
+    QVERIFY(lines.contains("Anfangsüberdruck\t0\tmbar (ü)"));
+    QVERIFY(lines.contains("Endüberdruck\t1000\tmbar (ü)"));
     const qsizetype at = lines.indexOf("Gefundene Maschinen");
     QVERIFY(at > 0);
     QCOMPARE(lines[at + 1],
-             "Bezeichnung\tFunktionsprinzip\tZeit s\tMax. Überdruck mbar\tVolumenstrom am Ende "
-             "m³/h\tGleichgewichtsdruck mbar (abs.)\tGrund");
+             "Bezeichnung\tFunktionsprinzip\tZeit s\tMax. Überdruck mbar (ü)\tVolumenstrom am Ende "
+             "m³/h\tGrund"); // no equilibrium for a compressor
     QCOMPARE(lines[at + 2], "L 08\tFlüssigkeitsring\t13,431\t1500\t120");
     QCOMPARE(lines[at + 8], "V 36\tDrehschieber\t19,882\t1000\t82");
 }
@@ -495,7 +498,18 @@ void tst_PumpDownByMachine::tableInTheWindow() {
             values << text.toDouble();
         return values;
     };
+    // Sorting moves no column: each keeps its width, the last ends inside the table.
+    const auto widths = [heads] {
+        QList<int> sizes;
+        for (int c = 0; c < heads->count(); ++c)
+            sizes << heads->sectionSize(c);
+        return sizes;
+    };
+    const QList<int> unsorted = widths();
     clickHead(2);
+    QCOMPARE(widths(), unsorted);
+    const int last = heads->count() - 1;
+    QVERIFY(heads->sectionViewportPosition(last) + heads->sectionSize(last) <= view->viewport()->width());
     QList<double> shown = times();
     QVERIFY(std::is_sorted(shown.begin(), shown.end()));
     QCOMPARE(heads->sortIndicatorSection(), 2);
@@ -536,14 +550,25 @@ void tst_PumpDownByMachine::windowFollowsTheMachineType() {
         QCOMPARE(ui::withoutAccessKey(caption->text()), start);
         QVERIFY(!ui::accessKey(caption->text()).isNull());
         QCOMPARE(w->findChild<QLineEdit*>("p1")->accessibleName(), start);
-        QCOMPARE(w->findChild<QLineEdit*>("p1")->accessibleDescription(), de ? "mbar" : "mbar (g)");
-        QCOMPARE(w->findChild<QTableWidget*>(kTable)->horizontalHeaderItem(3)->text(),
-                 de ? "Max. Überdruck mbar" : "Max. Overpressure mbar (g)");
+        QCOMPARE(w->findChild<QLineEdit*>("p1")->accessibleDescription(), de ? "mbar (ü)" : "mbar (g)");
+        auto* table = w->findChild<QTableWidget*>(kTable);
+        QCOMPARE(table->horizontalHeaderItem(3)->text(),
+                 de ? "Max. Überdruck mbar (ü)" : "Max. Overpressure mbar (g)");
+        QVERIFY(table->isColumnHidden(5)); // no equilibrium column for compressors
         QVERIFY(!frame->isEnabled());
         QVERIFY(!w->findChild<QLineEdit*>("leckrate")->isEnabled());
         QTest::mouseClick(w->findChild<QRadioButton*>("Option1"), Qt::LeftButton);
         QVERIFY(frame->isEnabled());
+        QVERIFY(!table->isColumnHidden(5));
         QCOMPARE(w->findChild<QLineEdit*>("p1")->accessibleDescription(), "mbar (abs.)");
+        // Assistive technology toggles the option without a click: the window follows its state.
+        auto* compressor = w->findChild<QRadioButton*>("Option2");
+        QAccessibleInterface* option = QAccessible::queryAccessibleInterface(compressor);
+        QVERIFY(option && option->actionInterface());
+        option->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(compressor->isChecked());
+        QCOMPARE(ui::withoutAccessKey(caption->text()), start);
+        QVERIFY(!frame->isEnabled());
         w->close();
     }
     QLocale::setDefault(settings[0].locale);

@@ -107,35 +107,42 @@ Numbers are read and written with the decimal separator of the environment's loc
 
 Exit status: 0 success, 2 bad arguments or unknown machine.
 )";
+// A refusal of the arguments, in English and German (--lang de); empty German: the English.
 struct Failure {
-    QString message;
+    QString en;
+    QString de;
 };
 
 QString typeCode(const QCommandLineParser& parser) {
     if (!parser.isSet(QStringLiteral("type")))
-        throw Failure{QStringLiteral("--type is required (vacuum or compressor)")};
+        throw Failure{QStringLiteral("--type is required (vacuum or compressor)"),
+                      QStringLiteral("--type ist anzugeben (vacuum oder compressor)")};
     const QString type = parser.value(QStringLiteral("type"));
     if (type == QLatin1String("vacuum")) return kVacuumPump;
     if (type == QLatin1String("compressor")) return kCompressor;
-    throw Failure{QStringLiteral("--type must be vacuum or compressor, not \"%1\"").arg(type)};
+    throw Failure{QStringLiteral("--type must be vacuum or compressor, not \"%1\"").arg(type),
+                  QStringLiteral("--type muss vacuum oder compressor sein, nicht \"%1\"").arg(type)};
 }
 
 int frequency(const QCommandLineParser& parser) {
     const QString freq = parser.value(QStringLiteral("freq"));
     if (freq == QLatin1String("50")) return 50;
     if (freq == QLatin1String("60")) return 60;
-    throw Failure{QStringLiteral("--freq must be 50 or 60, not \"%1\"").arg(freq)};
+    throw Failure{QStringLiteral("--freq must be 50 or 60, not \"%1\"").arg(freq),
+                  QStringLiteral("--freq muss 50 oder 60 sein, nicht \"%1\"").arg(freq)};
 }
 
 QString language(const QCommandLineParser& parser) {
     const QString lang = parser.value(QStringLiteral("lang"));
     if (lang == QLatin1String("en")) return kEnglish;
     if (lang == QLatin1String("de")) return kGerman;
-    throw Failure{QStringLiteral("--lang must be en or de, not \"%1\"").arg(lang)};
+    throw Failure{QStringLiteral("--lang must be en or de, not \"%1\"").arg(lang), {}};
 }
 
 QString required(const QCommandLineParser& parser, const QString& name) {
-    if (!parser.isSet(name)) throw Failure{QStringLiteral("--%1 is required").arg(name)};
+    if (!parser.isSet(name))
+        throw Failure{QStringLiteral("--%1 is required").arg(name),
+                      QStringLiteral("--%1 ist anzugeben").arg(name)};
     return parser.value(name);
 }
 
@@ -182,19 +189,20 @@ QString calculatorList() {
 
 int runCalc(const QCommandLineParser& parser, const QStringList& positional, QTextStream& out,
             const QLocale& locale) {
-    if (positional.size() < 2) throw Failure{QStringLiteral("calc needs the calculator's name, e.g. calc01")};
+    if (positional.size() < 2)
+        throw Failure{QStringLiteral("calc needs the calculator's name, e.g. calc01"), {}};
     const CalculatorDescription* calculator = calc::find(positional[1]);
-    if (!calculator) throw Failure{QStringLiteral("no calculator \"%1\"").arg(positional[1])};
+    if (!calculator) throw Failure{QStringLiteral("no calculator \"%1\"").arg(positional[1]), {}};
     QList<QPair<QString, QString>> settings;
     for (const QString& setting : positional.mid(2)) {
         const qsizetype at = setting.indexOf(QLatin1Char('='));
-        if (at <= 0) throw Failure{QStringLiteral("expected CONTROL=TEXT, not \"%1\"").arg(setting)};
+        if (at <= 0) throw Failure{QStringLiteral("expected CONTROL=TEXT, not \"%1\"").arg(setting), {}};
         settings.append({setting.left(at), setting.mid(at + 1)});
     }
     const Language window = language(parser) == kGerman ? Language::German : Language::English;
     QString error;
     const std::optional<calc::BatchRun> run = calc::runBatch(*calculator, settings, locale, window, &error);
-    if (!run) throw Failure{error};
+    if (!run) throw Failure{error, {}};
 
     // The given text of each field the computation replaced (of a field set twice, the last).
     QHash<QString, QString> given;
@@ -375,6 +383,9 @@ int runCurve(const QCommandLineParser& parser, QTextStream& out, const QLocale& 
     if (!record)
         throw Failure{QStringLiteral("no curve for \"%1\" as %2 at %3 Hz")
                           .arg(name, parser.value(QStringLiteral("type")))
+                          .arg(freq),
+                      QStringLiteral("keine Kennlinie für \"%1\" als %2 bei %3 Hz")
+                          .arg(name, parser.value(QStringLiteral("type")))
                           .arg(freq)};
     if (parser.isSet(QStringLiteral("json"))) {
         QJsonArray points;
@@ -389,13 +400,18 @@ int runCurve(const QCommandLineParser& parser, QTextStream& out, const QLocale& 
     return 0;
 }
 
+Failure notANumber(const QString& name, const QString& text) {
+    return {QStringLiteral("--%1 must be a number, not \"%2\"").arg(name, text),
+            QStringLiteral("--%1 muss eine Zahl sein, nicht \"%2\"").arg(name, text)};
+}
+
 // A number argument read by the locale; nullopt when the option is not given.
 std::optional<double> optionalNumber(const QCommandLineParser& parser, const QString& name,
                                      const QLocale& locale) {
     if (!parser.isSet(name)) return std::nullopt;
     const QString text = parser.value(name);
     const std::optional<double> value = num::read(text, locale);
-    if (!value) throw Failure{QStringLiteral("--%1 must be a number, not \"%2\"").arg(name, text)};
+    if (!value) throw notANumber(name, text);
     return value;
 }
 
@@ -408,7 +424,7 @@ double requiredNumber(const QCommandLineParser& parser, const QString& name, con
 double numberOrDefault(const QCommandLineParser& parser, const QString& name, const QLocale& locale) {
     const QString text = parser.value(name);
     const std::optional<double> value = num::read(text, locale);
-    if (!value) throw Failure{QStringLiteral("--%1 must be a number, not \"%2\"").arg(name, text)};
+    if (!value) throw notANumber(name, text);
     return *value;
 }
 
@@ -449,7 +465,8 @@ int runDuty(const QCommandLineParser& parser, bool vacuum, QTextStream& out, con
         foreign << QStringLiteral("pipe-length") << QStringLiteral("pipe-diameter") << QStringLiteral("leak");
     for (const QString& option : foreign)
         if (parser.isSet(option))
-            throw Failure{QStringLiteral("--%1 is not an option of %2").arg(option, command)};
+            throw Failure{QStringLiteral("--%1 is not an option of %2").arg(option, command),
+                          QStringLiteral("--%1 ist keine Option von %2").arg(option, command)};
 
     duty::Query q;
     q.vacuum = vacuum;
@@ -466,7 +483,9 @@ int runDuty(const QCommandLineParser& parser, bool vacuum, QTextStream& out, con
             optionalNumber(parser, QStringLiteral("pipe-diameter"), locale);
         if (length.has_value() != diameter.has_value())
             throw Failure{length ? QStringLiteral("--pipe-diameter is required with --pipe-length")
-                                 : QStringLiteral("--pipe-length is required with --pipe-diameter")};
+                                 : QStringLiteral("--pipe-length is required with --pipe-diameter"),
+                          length ? QStringLiteral("--pipe-diameter ist mit --pipe-length anzugeben")
+                                 : QStringLiteral("--pipe-length ist mit --pipe-diameter anzugeben")};
         if (length) q.evacuation.pipe = duty::PipeSize{*length, *diameter};
         q.evacuation.leak = optionalNumber(parser, QStringLiteral("leak"), locale).value_or(0);
     } else {
@@ -479,7 +498,8 @@ int runDuty(const QCommandLineParser& parser, bool vacuum, QTextStream& out, con
     q.undersize = numberOrDefault(parser, QStringLiteral("undersize"), locale);
     if (parser.isSet(QStringLiteral("machine"))) q.machine = parser.value(QStringLiteral("machine"));
     if (const std::optional<duty::Problem> problem = duty::check(q, locale))
-        throw Failure{argumentOf(problem->field) + QStringLiteral(": ") + problem->en};
+        throw Failure{argumentOf(problem->field) + QStringLiteral(": ") + problem->en,
+                      argumentOf(problem->field) + QStringLiteral(": ") + problem->de};
 
     const std::vector<duty::Found> found = duty::search(q);
     if (parser.isSet(QStringLiteral("json"))) {
@@ -503,7 +523,7 @@ int runDuty(const QCommandLineParser& parser, bool vacuum, QTextStream& out, con
 
     const bool german = lang == kGerman;
     if (found.empty()) {
-        out << duty::noneFoundText(lang) << '\n';
+        out << duty::noneFoundText(q, lang, locale) << '\n';
         return 0;
     }
     const bool leak = vacuum && q.evacuation.leak > 0;
@@ -512,7 +532,7 @@ int runDuty(const QCommandLineParser& parser, bool vacuum, QTextStream& out, con
                                               vacuum ? QStringLiteral("Saugvermögen am Ende m³/h")
                                                      : QStringLiteral("Volumenstrom am Ende m³/h"),
                                               vacuum ? QStringLiteral("Endvakuum mbar (abs.)")
-                                                     : QStringLiteral("Max. Überdruck mbar")}
+                                                     : QStringLiteral("Max. Überdruck mbar (ü)")}
                                 : QStringList{QStringLiteral("Name"), QStringLiteral("Working Principle"),
                                               QStringLiteral("Time s"),
                                               vacuum ? QStringLiteral("Suction Capacity at End m³/h")
@@ -527,8 +547,8 @@ int runDuty(const QCommandLineParser& parser, bool vacuum, QTextStream& out, con
     for (const duty::Found& f : found) {
         const duty::Outcome& o = f.outcome;
         QStringList row{f.name, catalogue::workingPrinciple(f.name, lang),
-                        o.time ? duty::timeText(*o.time, locale) : "-", num::text(o.endFlow, locale),
-                        num::text(o.limit, locale)};
+                        o.time ? duty::timeText(*o.time, locale) : "-",
+                        num::text(selection::shownFlow(o.endFlow), locale), num::text(o.limit, locale)};
         if (leak) row << (o.equilibrium ? duty::equilibriumText(*o.equilibrium, locale) : "-");
         row << duty::reasonText(o, lang, locale);
         rows.append(row);
@@ -566,8 +586,10 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("search, curve, calc, pumpdown or charge"));
 
-    const auto fail = [&](const QString& message) {
-        err << "quarvik-cli: " << message << " (see --help)\n";
+    // Refusals follow --lang where it can be read.
+    const auto fail = [&](const QString& message, const QString& german = {}) {
+        const bool de = !german.isEmpty() && parser.value(QStringLiteral("lang")) == QLatin1String("de");
+        err << "quarvik-cli: " << (de ? german : message) << (de ? " (siehe --help)\n" : " (see --help)\n");
         err.flush();
         return 2;
     };
@@ -582,9 +604,11 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
     }
     const QStringList commands = parser.positionalArguments();
     if (commands.isEmpty())
-        return fail(QStringLiteral("expected a command: search, curve, calc, pumpdown or charge"));
+        return fail(QStringLiteral("expected a command: search, curve, calc, pumpdown or charge"),
+                    QStringLiteral("Befehl erwartet: search, curve, calc, pumpdown oder charge"));
     if (commands.first() != QLatin1String("calc") && commands.size() != 1)
-        return fail(QStringLiteral("expected one command, search, curve, pumpdown or charge"));
+        return fail(QStringLiteral("expected one command, search, curve, pumpdown or charge"),
+                    QStringLiteral("ein Befehl erwartet, search, curve, pumpdown oder charge"));
     try {
         int status = 0;
         if (commands.first() == QLatin1String("calc"))
@@ -598,10 +622,11 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
         else if (commands.first() == QLatin1String("charge"))
             status = runDuty(parser, false, out, locale);
         else
-            return fail(QStringLiteral("unknown command \"%1\"").arg(commands.first()));
+            return fail(QStringLiteral("unknown command \"%1\"").arg(commands.first()),
+                        QStringLiteral("unbekannter Befehl \"%1\"").arg(commands.first()));
         out.flush();
         return status;
     } catch (const Failure& failure) {
-        return fail(failure.message);
+        return fail(failure.en, failure.de);
     }
 }

@@ -1,7 +1,7 @@
 #include "ui/calcwindow.h"
 
 #include "calc/framework/copytext.h"
-#include "core/steps.h"
+#include "calc/framework/refusal.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
 #include "ui/plotwidget.h"
@@ -160,7 +160,7 @@ template <typename F> void CalcWindow::act(F&& handling) {
     ++m_acting;
     // Computations in skip-on-error mode deal with their faults step by step; a fault that a
     // computation without that mode lets through ends this handling only, not the program.
-    Steps().run(std::forward<F>(handling));
+    runHandling(m_form, std::forward<F>(handling));
     if (--m_acting == 0) flush();
 }
 
@@ -515,7 +515,16 @@ QWidget* CalcWindow::buildOptions(const Options& options, QWidget* parent) {
             m_captions.append(beside);
         }
         const QString name = option.name;
-        connect(button, &QRadioButton::clicked, this, [this, name] { act([&] { m_form.select(name); }); });
+        // The option reacts to its state, whoever changes it: a click, the keyboard, a screen
+        // reader's toggle. A click on the option already selected runs its handling again.
+        connect(button, &QRadioButton::pressed, this,
+                [this, button] { m_pressedSelected = button->isChecked() ? button : nullptr; });
+        connect(button, &QRadioButton::toggled, this, [this, name](bool on) {
+            if (on && !m_form.selected(name)) act([&] { m_form.select(name); });
+        });
+        connect(button, &QRadioButton::clicked, this, [this, name, button] {
+            if (std::exchange(m_pressedSelected, nullptr) == button) act([&] { m_form.select(name); });
+        });
         m_controls.insert(name, button);
         m_inputs.append(button);
         ++at;
@@ -534,6 +543,7 @@ QWidget* CalcWindow::buildList(const ListBox& list, QWidget* parent) {
     box->setObjectName(list.name);
     box->setAccessibleName(list.caption.in(m_language));
     if (list.fixedPitch) box->setFont(fixedPitchFont());
+    if (list.choice) ui::setChoice(box);
     if (list.headLines > 0) {
         // The column heads stand above the entries, in line with their text, and stay while the
         // entries scroll.
@@ -582,7 +592,10 @@ QWidget* CalcWindow::buildResultTable(const ResultTable& table, QWidget* parent)
         heads->setSectionResizeMode(static_cast<int>(table.columns.size()) - 1, QHeaderView::Stretch);
     view->setTextElideMode(Qt::ElideRight);
     heads->setSectionsClickable(true);
-    heads->setSortIndicatorShown(false); // until the user sorts
+    // Room for the sort indicator in every head from the start, so that sorting moves no column;
+    // no column shows it until the user sorts.
+    heads->setSortIndicatorShown(true);
+    heads->setSortIndicator(-1, Qt::AscendingOrder);
     for (std::size_t c = 0; c < table.columns.size(); ++c) {
         const TableColumn& column = table.columns[c];
         view->setHorizontalHeaderItem(static_cast<int>(c), new QTableWidgetItem(column.head.in(m_language)));
@@ -777,7 +790,6 @@ void CalcWindow::showTable(const QString& name, QTableWidget* view) {
     QHeaderView* heads = view->horizontalHeader();
     {
         const QSignalBlocker headsBlocker(heads);
-        heads->setSortIndicatorShown(rows.sortColumn() >= 0);
         heads->setSortIndicator(rows.sortColumn(),
                                 rows.descending() ? Qt::DescendingOrder : Qt::AscendingOrder);
     }
@@ -791,7 +803,7 @@ void CalcWindow::showTable(const QString& name, QTableWidget* view) {
         for (int c = 0; c < columns; ++c) {
             const QString text =
                 c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)].text : QString();
-            if (!text.isEmpty())
+            if (!text.isEmpty() && !view->isColumnHidden(c))
                 spoken.append(c == 0 ? text
                                      : view->horizontalHeaderItem(c)->text() + QLatin1Char(' ') + text);
         }
@@ -823,6 +835,7 @@ void CalcWindow::showTable(const QString& name, QTableWidget* view) {
 void CalcWindow::showHead(const QString& name) {
     const Head& head = m_heads[name];
     head.table->horizontalHeaderItem(head.column)->setText(shownLabel(m_form, name, *head.described));
+    head.table->setColumnHidden(head.column, !m_form.shown(name));
     showTable(head.table->objectName(), head.table); // its rows are spoken with the heads
 }
 

@@ -128,6 +128,7 @@ private:
         const Bilingual* described;
     };
     QHash<QString, Head> m_heads;
+    const QWidget* m_pressedSelected = nullptr; // an option pressed while it was selected
     QSet<QString> m_inlineButtons;
     class QHBoxLayout* m_buttonBarPlace = nullptr; // the bar's place among the elements, if it has one
     QHash<QString, QStringList> m_possibleTexts;

@@ -28,9 +28,9 @@ struct Typed {
 
 const Typed kStartCaption{{"Anfangsdruck", "start pressure"}, {"Anfangsüberdruck", "start overpressure"}};
 const Typed kEndCaption{{"Enddruck", "end pressure"}, {"Endüberdruck", "end overpressure"}};
-const Typed kPressureUnit{{"mbar (abs.)", "mbar (abs.)"}, {"mbar", "mbar (g)"}};
+const Typed kPressureUnit{{"mbar (abs.)", "mbar (abs.)"}, {"mbar (ü)", "mbar (g)"}};
 const Typed kLimitHead{{"Endvakuum mbar (abs.)", "Ultimate Vacuum mbar (abs.)"},
-                       {"Max. Überdruck mbar", "Max. Overpressure mbar (g)"}};
+                       {"Max. Überdruck mbar (ü)", "Max. Overpressure mbar (g)"}};
 const Typed kEndFlowHead{{"Saugvermögen am Ende m³/h", "Suction Capacity at End m³/h"},
                          {"Volumenstrom am Ende m³/h", "Volume Flow at End m³/h"}};
 
@@ -161,14 +161,15 @@ void handOverChosen(Form& f) {
     f.global().handOver(typeCode(vacuum(f)), chosen[EndFlow].text, f.text("p2"));
 }
 
-// Captions, units and heads as the machine type has them, the pipe and leak for vacuum pumps
-// only. A change of type empties the table and starts the start pressure at the type's neutral
-// value, atmospheric pressure or no overpressure.
+// Captions, units and heads as the machine type has them, the pipe, leak and equilibrium for
+// vacuum pumps only. A change of type empties the table and starts the start pressure at the
+// type's neutral value, atmospheric pressure or no overpressure.
 void showType(Form& f) {
     const bool isVacuum = vacuum(f);
     for (const Relabelled& r : kRelabelled)
         f.relabel(r.label, r.texts->of(isVacuum).in(f.language()));
     f.setEnabled("Frame3", isVacuum);
+    f.setShown("Kopf6", isVacuum); // compressors hold no equilibrium: they load without a leak
     if (f.text("typ") == typeCode(isVacuum)) return;
     f.setText("typ", typeCode(isVacuum));
     f.setText("p1", isVacuum ? QStringLiteral("1000") : QStringLiteral("0"));
@@ -197,14 +198,15 @@ void computePumpDownByMachine(Form& f) {
         f.showMessage(*refused);
         return;
     }
+    const duty::Query& q = std::get<duty::Query>(asked);
     std::vector<TableRow> rows;
-    for (const duty::Found& found : duty::search(std::get<duty::Query>(asked)))
+    for (const duty::Found& found : duty::search(q))
         rows.push_back(row(found, f));
     f.setRows(kTable, std::move(rows));
     const ResultRows& table = f.table(kTable);
     if (table.rows().empty()) {
-        f.showMessage(
-            {kWarningStyle.icon, kWarningStyle.title, duty::noneFoundText(f.german() ? kGerman : kEnglish)});
+        f.showMessage({kWarningStyle.icon, kWarningStyle.title,
+                       duty::noneFoundText(q, f.german() ? kGerman : kEnglish, f.locale())});
         return;
     }
     // The first machine as the table shows it is chosen, as the main window shows the first it finds.
@@ -222,9 +224,9 @@ PlotData pumpDownByMachinePlot(const Form& f) {
             : (german ? QStringLiteral("Druckverläufe beim Aufladen") : QStringLiteral("Loading curves"));
     plot.x.fromZero = true;
     plot.y.fromZero = true;
-    plot.y.title =
-        isVacuum ? absolutePressureTitle(language)
-                 : (german ? QStringLiteral("Überdruck  mbar") : QStringLiteral("overpressure  mbar (g)"));
+    plot.y.title = isVacuum ? absolutePressureTitle(language)
+                            : (german ? QStringLiteral("Überdruck  mbar (ü)")
+                                      : QStringLiteral("overpressure  mbar (g)"));
     timeAxis(plot.x, 0, language);
     const ResultRows& table = f.table(kTable);
     if (table.rows().empty() || table.chosen().empty()) {
@@ -255,9 +257,11 @@ PlotData pumpDownByMachinePlot(const Form& f) {
         const QString& name = table.rows()[static_cast<std::size_t>(chosen)][Name].text;
         const std::optional<duty::Curve> curve = duty::Curve::load(typeCode(isVacuum), q.frequency, name);
         if (!curve) continue;
-        const QString constant =
-            name + (german ? QStringLiteral(" bei konstant ") : QStringLiteral(" at constant ")) +
-            num::text(curve->nameplate(), f.locale()) + QStringLiteral(" m³/h");
+        const QString constant = name +
+                                 (german ? (isVacuum ? QStringLiteral(" bei konstantem Saugvermögen ")
+                                                     : QStringLiteral(" bei konstantem Volumenstrom "))
+                                         : QStringLiteral(" at constant ")) +
+                                 num::text(curve->nameplate(), f.locale()) + QStringLiteral(" m³/h");
         drawn.push_back(
             {isVacuum ? duty::pumpDownCurve(*curve, q.evacuation) : duty::loadingCurve(*curve, q.loading),
              name, PlotCurve::Stroke::Solid, colour});

@@ -125,12 +125,14 @@ QString shownLabel(const Form& form, const QString& name, const Bilingual& descr
 QList<QStringList> shownTable(const ResultTable& table, const Form& form) {
     QList<QStringList> lines{{}};
     for (const TableColumn& column : table.columns)
-        lines.first().append(shownLabel(form, column.name, column.head));
+        if (form.shown(column.name)) lines.first().append(shownLabel(form, column.name, column.head));
     const ResultRows& rows = form.table(table.name);
     for (const int row : rows.order()) {
         QStringList cells;
-        for (const TableCell& cell : rows.rows()[static_cast<std::size_t>(row)])
-            cells.append(cell.text);
+        const TableRow& cellsOfRow = rows.rows()[static_cast<std::size_t>(row)];
+        for (std::size_t c = 0; c < cellsOfRow.size(); ++c)
+            if (c >= table.columns.size() || form.shown(table.columns[c].name))
+                cells.append(cellsOfRow[c].text);
         lines.append(cells);
     }
     return lines;

@@ -138,6 +138,9 @@ struct ListBox {
     bool fixedPitch = false;
     int characters = 0; // width in characters of its font (0: as wide as its entries)
     int headLines = 0;  // leading entries that are column heads: they stay above the scrolling entries
+    // The user chooses an entry (an input), rather than reading every entry (a result): a print
+    // shows the entries around the one chosen, marked, instead of every entry.
+    bool choice = false;
 };
 
 // A drop-down list without free text; its value is the chosen index.
@@ -299,7 +302,8 @@ struct CalculatorDescription {
 // What a label of the description shows on a form: the text the computation relabelled it with,
 // else the description's in the form's language.
 QString shownLabel(const Form& form, const QString& name, const Bilingual& described);
-// A result table as the form shows it: its column heads, then its rows' cells in the order shown.
+// A result table as the form shows it: the heads of its columns shown, then its rows' cells in
+// those columns in the order shown.
 QList<QStringList> shownTable(const ResultTable& table, const Form& form);
 
 // Calculate, Print and Close as every calculator has them.

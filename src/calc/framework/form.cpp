@@ -173,6 +173,19 @@ bool Form::enabled(const QString& name) const {
     return known(name) && !m_disabled.contains(name);
 }
 
+void Form::setShown(const QString& column, bool shown) {
+    if (!known(column) || m_hidden.contains(column) != shown) return;
+    if (shown)
+        m_hidden.remove(column);
+    else
+        m_hidden.insert(column);
+    if (m_viewHook) m_viewHook(column);
+}
+
+bool Form::shown(const QString& column) const {
+    return known(column) && !m_hidden.contains(column);
+}
+
 void Form::onChange(const QString& name, std::function<void()> handler) {
     if (!known(name)) return;
     m_handlers[name].push_back(std::move(handler));

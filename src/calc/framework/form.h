@@ -116,6 +116,11 @@ public:
     void setEnabled(const QString& name, bool enabled);
     bool enabled(const QString& name) const;
 
+    // A result table's column (named by its head) that the computation hides, or shows again:
+    // a column that means nothing for the inputs. Every column starts shown.
+    void setShown(const QString& column, bool shown);
+    bool shown(const QString& column) const;
+
     // Change handlers of fields, scroll bars and combo boxes; click handlers of options, lists and
     // result tables.
     void onChange(const QString& name, std::function<void()> handler);
@@ -152,6 +157,7 @@ private:
     QHash<QString, ResultRows> m_tables;
     QHash<QString, QString> m_labels;
     QSet<QString> m_disabled;
+    QSet<QString> m_hidden;
     QHash<QString, std::vector<std::function<void()>>> m_handlers;
     std::function<void(const Message&)> m_messageSink;
     std::function<void(const QString&)> m_viewHook;
