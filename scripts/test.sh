@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ ccache qt6-base-dev libgl-dev libbenchmark-dev libboost-dev
           cups cups-client printer-driver-cups-pdf clang-14 libclang-rt-14-dev llvm-14
-          libqt6svg6 dpkg-dev file desktop-file-utils help2man lintian devscripts appstream
+          dpkg-dev file desktop-file-utils help2man lintian devscripts appstream
           poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
@@ -28,6 +28,9 @@ if ! lpstat -d 2>/dev/null | grep -q 'quarvik-pdf'; then
     lpadmin -p quarvik-pdf -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
     lpadmin -d quarvik-pdf
 fi
+# The queue turns a job into PostScript with poppler's cairo renderer, which keeps the fonts'
+# character codes, so the tests can read the printed text back from the PDF it writes.
+lpadmin -p quarvik-pdf -o pdftops-renderer-default=pdftocairo
 
 # A short run of each fuzz target (libFuzzer under clang, own build in build/fuzz): the seeds,
 # among them every input that once broke a target, and fresh inputs from a fixed seed.

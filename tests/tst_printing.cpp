@@ -2,6 +2,7 @@
 #include "calc/efficiency/economic.h"
 #include "calc/material/airdensity.h"
 #include "shown.h"
+#include "ui/keyboard.h"
 #include "ui/printing.h"
 
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -33,6 +36,13 @@ private slots:
     void headerAndFileName();
     void onTheDefaultPrinter();
     void unwritableFileFails();
+    void opaqueOnPaper_data();
+    void opaqueOnPaper();
+    void noAccessKeysOnPaper();
+    void chosenEntryOfAList();
+    void lastColumnWholeOnTheFirstPage();
+    void mainWindowTextNotBelow8Points_data();
+    void mainWindowTextNotBelow8Points();
 
 private:
     QTemporaryDir m_dir;
@@ -59,6 +69,21 @@ QStringList simplifiedLines(const QString& text) {
 QString print(QWidget* window, Language language, const QString& path) {
     if (!ui::saveAsPdf(window, language, path)) return {};
     return pdfText(path);
+}
+
+// The words of a PDF's first page with their heights in points, as poppler boxes them.
+QList<QPair<QString, double>> wordHeights(const QString& path) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-l"),
+                                                  QStringLiteral("1"), path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) return {};
+    const QString boxes = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QList<QPair<QString, double>> words;
+    const QRegularExpression word(
+        R"re(<word xMin="[^"]*" yMin="([^"]*)" xMax="[^"]*" yMax="([^"]*)">([^<]*)</word>)re");
+    for (const QRegularExpressionMatch& m : word.globalMatch(boxes))
+        words.append({m.captured(3), m.captured(2).toDouble() - m.captured(1).toDouble()});
+    return words;
 }
 
 } // namespace
@@ -302,8 +327,8 @@ void tst_Printing::headerAndFileName() {
              QStringLiteral("Water - Water Vapour 2026-03-07.pdf"));
 }
 
-// The same print through the real print system. The PDF-writing queue turns every page into an
-// image, so its text cannot be read back: the page arrives.
+// The same print through the real print system, which passes the pages through PostScript: the
+// window's page arrives as text, not as a picture of it, as do the pages after it.
 void tst_Printing::onTheDefaultPrinter() {
     if (QPrinterInfo::defaultPrinter().isNull())
         QFAIL("no default printer: run the tests through the project's test command, which sets one up");
@@ -311,8 +336,10 @@ void tst_Printing::onTheDefaultPrinter() {
     const auto files = [&] { return out.entryList({"*.pdf"}, QDir::Files, QDir::Time); };
     const QStringList before = files();
     Program program(settings[0]);
-    CalcWindow* w = program.open("calc01");
-    QTest::mouseClick(w->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    CalcWindow* w = program.open("invest");
+    type(w->findChild<QLineEdit*>("yearsbox"), "2");
+    QTest::mouseClick(w->findChild<QPushButton*>("Rechnen"), Qt::LeftButton);
+    ui::printWindow(w, Language::English);
     QTRY_VERIFY_WITH_TIMEOUT(files().size() > before.size(), 30000);
     QStringList added = files();
     for (const QString& name : before)
@@ -322,6 +349,126 @@ void tst_Printing::onTheDefaultPrinter() {
     QTRY_VERIFY_WITH_TIMEOUT(file.size() > 1000, 10000); // the PDF writer may still be writing
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.read(4), QByteArray("%PDF"));
+    QString text;
+    QTRY_VERIFY_WITH_TIMEOUT(!(text = pdfText(file.fileName())).isEmpty(), 10000);
+    const QString first = text.split(QLatin1Char('\f')).first();
+    for (const char* shown : {"KAMBRIO 1.02", "month 1:", "month 2:"})
+        QVERIFY2(first.contains(shown), qPrintable(first));
+    QVERIFY(text.contains("month 24:"));
+}
+
+void tst_Printing::opaqueOnPaper_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("main window with a curve") << "main";
+    QTest::newRow("air density") << "calc01";
+    QTest::newRow("evacuation time with its plot") << "calc22";
+    QTest::newRow("economic efficiency") << "invest";
+    QTest::newRow("pump-down by machine") << "calc29";
+}
+
+// Nothing on paper is translucent: the PDF sets no alpha below 1 and has no soft masks, which a
+// print system passing it through PostScript would turn into a picture of the page.
+void tst_Printing::opaqueOnPaper() {
+    QFETCH(QString, window);
+    Program program(settings[0]);
+    QWidget* w = nullptr;
+    if (window == "main") {
+        program.trigger("AlleVakuumpumpen");
+        w = program.mainWindow();
+    } else {
+        CalcWindow* calculator = program.open(window);
+        auto* calculate = calculator->findChild<QPushButton*>(window == "invest" ? "Rechnen" : "Command1");
+        QTest::mouseClick(calculate, Qt::LeftButton);
+        w = calculator;
+    }
+    const QString path = m_dir.filePath(window + "-opaque.pdf");
+    QVERIFY(ui::saveAsPdf(w, Language::English, path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString pdf = QString::fromLatin1(file.readAll());
+    QVERIFY(pdf.contains("/Font"));
+    const QRegularExpressionMatch alpha = QRegularExpression(R"(/(ca|CA) (0(\.\d*)?|\.\d+)\b)").match(pdf);
+    QVERIFY2(!alpha.hasMatch(), qPrintable(alpha.captured()));
+    QVERIFY(!QRegularExpression(R"(/SMask \d+ 0 R)").match(pdf).hasMatch());
+}
+
+// Access keys are for the keyboard: a window prints as the same window without them.
+void tst_Printing::noAccessKeysOnPaper() {
+    Program program(settings[0]);
+    CalcWindow* w = program.open("calc22");
+    QVERIFY(!ui::accessKey(w->findChild<QLabel*>("Label2")->text()).isNull());
+    // The page below the header, as an image.
+    const auto page = [&](const QString& name) {
+        const QString path = m_dir.filePath(name + ".pdf");
+        if (!ui::saveAsPdf(w, Language::English, path)) return QImage();
+        QProcess raster;
+        raster.start(QStringLiteral("pdftoppm"),
+                     {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                      QStringLiteral("-singlefile"), path, m_dir.filePath(name)});
+        if (!raster.waitForFinished(30000) || raster.exitCode() != 0) return QImage();
+        const QImage image(m_dir.filePath(name + ".png"));
+        return image.copy(0, 100, image.width(), image.height() - 100);
+    };
+    const QImage withKeys = page("keys");
+    QVERIFY(!withKeys.isNull());
+    for (QLabel* label : w->findChildren<QLabel*>())
+        label->setText(ui::withoutAccessKey(label->text()));
+    QApplication::processEvents();
+    QCOMPARE(page("without"), withKeys);
+}
+
+// A list the user chooses from prints the entry chosen, marked, not every entry.
+void tst_Printing::chosenEntryOfAList() {
+    Program program(settings[0]);
+    CalcWindow* w = program.open("calc28");
+    auto* list = w->findChild<QListWidget*>("List1");
+    QVERIFY(list->count() > 40);
+    list->setCurrentRow(30);
+    const QString chosen = list->item(30)->text();
+    const QString text = print(w, Language::English, m_dir.filePath("conveying.pdf"));
+    QVERIFY2(QRegularExpression(QRegularExpression::escape(chosen) + " +\\(chosen\\)").match(text).hasMatch(),
+             qPrintable(text));
+    QCOMPARE(text.count("(chosen)"), 1);
+    QVERIFY(!text.contains("(continued)"));
+    QVERIFY(!text.contains(list->item(list->count() - 1)->text()));
+}
+
+// A reason in the duty table's last column prints whole on the window's page too.
+void tst_Printing::lastColumnWholeOnTheFirstPage() {
+    Program program(settings[0]);
+    CalcWindow* w = program.open("calc29");
+    QTest::mouseClick(w->findChild<QRadioButton*>("Option2"), Qt::LeftButton);
+    type(w->findChild<QLineEdit*>("vol"), "500");
+    type(w->findChild<QLineEdit*>("p2"), "200"); // above G 01's 100 mbar (g)
+    QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    const QString text = print(w, Language::English, m_dir.filePath("duty-reasons.pdf"));
+    const QString first = text.split('\f').first();
+    QVERIFY2(first.contains("above the maximum overpressure of 100 mbar"), qPrintable(first));
+}
+
+void tst_Printing::mainWindowTextNotBelow8Points_data() {
+    addSettingRows();
+}
+
+// The main window, too wide for the page with its curve beside its data, prints the curve below
+// them: no text on paper smaller than 8 pt, measured against the header's 9 pt.
+void tst_Printing::mainWindowTextNotBelow8Points() {
+    QFETCH(Setting, setting);
+    Program program(setting);
+    program.trigger("AlleVakuumpumpen");
+    QVERIFY(QTest::qWaitForWindowExposed(program.mainWindow()));
+    QApplication::processEvents(); // laid out as the user sees it
+    const QString path = m_dir.filePath(QStringLiteral("main-%1.pdf").arg(int(setting.language)));
+    QVERIFY(ui::saveAsPdf(program.mainWindow(), setting.language, path));
+    const QList<QPair<QString, double>> words = wordHeights(path);
+    QVERIFY(words.size() > 50);
+    QCOMPARE(words.first().first, QStringLiteral("Kestrava")); // the header's first word, 9 pt
+    const double header = words.first().second;
+    for (const auto& [word, height] : words)
+        QVERIFY2(height >= header * 8 / 9 * 0.98,
+                 qPrintable(QStringLiteral("%1: %2 against %3").arg(word).arg(height).arg(header)));
+    QVERIFY(
+        pdfText(path).contains(setting.language == Language::German ? "Kennlinie" : "Characteristic Curve"));
 }
 
 void tst_Printing::unwritableFileFails() {

@@ -100,7 +100,7 @@ void MainWindow::buildControls() {
 
     Frame3 = named(new QGroupBox(central), "Frame3");
     outer->addWidget(Frame3, 1);
-    auto* grid = new QGridLayout(Frame3);
+    auto* grid = m_grid = new QGridLayout(Frame3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(5, 1);
     grid->setColumnMinimumWidth(3, 24);
@@ -182,8 +182,7 @@ void MainWindow::buildControls() {
     // Beside the information area, the selected machine's characteristic curve.
     m_plot = named(new PlotWidget(Frame3), "plot");
     grid->setColumnMinimumWidth(7, 12);
-    grid->addWidget(m_plot, 4, 8, 8, 1);
-    grid->setColumnStretch(8, 2);
+    layOutForPaper(false);
 
     // Tab goes through the options, the inputs, Start Search, the selection table and the machine
     // data; the window opens with the focus in field 1.1.
@@ -437,6 +436,27 @@ void MainWindow::describeRows() {
                                       .arg(cells[0], cells[1], cells[2], Label9->text(), Label8->text(),
                                            cells[3], Label10->text()));
     }
+}
+
+void MainWindow::layOutForPaper(bool paper) {
+    QWidget* contents = centralWidget();
+    if (auto* area = qobject_cast<QScrollArea*>(contents)) contents = area->widget();
+    m_grid->removeWidget(m_plot);
+    if (paper) {
+        m_onScreen = contents->size();
+        m_grid->addWidget(m_plot, 12, 0, 1, 9);
+        m_grid->setColumnStretch(8, 0);
+    } else {
+        m_grid->addWidget(m_plot, 4, 8, 8, 1);
+        m_grid->setColumnStretch(8, 2);
+    }
+    if (m_onScreen.isEmpty()) return; // being built: the window's layout places it
+    // The contents take the size they need laid out so, or their size on screen again.
+    Frame3->updateGeometry();
+    contents->layout()->invalidate();
+    contents->resize(paper ? contents->layout()->sizeHint() : m_onScreen);
+    contents->layout()->activate();
+    m_grid->activate();
 }
 
 void MainWindow::fitToContents() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/globalstate.h"
+#include "ui/printing.h"
 
 #include <QMainWindow>
 
@@ -13,6 +14,7 @@ class QLineEdit;
 class QListWidget;
 class QRadioButton;
 class QGroupBox;
+class QGridLayout;
 class QPushButton;
 class QMenu;
 class QAction;
@@ -26,7 +28,7 @@ class ResultField;
 // names; its texts follow the language option in place, and so do the names, units and access keys
 // that screen readers and keyboard users meet. The machine data are read-only fields, the list's
 // entries are spoken as whole rows, and on a screen too small for it the window scrolls.
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public ui::LaysOutForPaper {
     Q_OBJECT
 public:
     // newSearch replaces this window by a fresh one; the caller owns that decision.
@@ -46,6 +48,8 @@ public:
     // and that text put on the clipboard (File > Copy as Text, Ctrl+C).
     QString copyText() const;
     void copyAsText();
+    // On paper the characteristic curve stands below the machine's data, not beside them.
+    void layOutForPaper(bool paper) override;
 
 private:
     void buildControls();
@@ -89,6 +93,8 @@ private:
     QLabel *druckname2, *druckeinheit2, *p_safety, *Label5;
     ui::ResultField *bezeichnung, *bauart, *v, *sicherheit, *pmax, *Label3;
     PlotWidget* m_plot;
+    QGridLayout* m_grid; // Frame3's: inputs, selection table, machine data and the curve
+    QSize m_onScreen;    // the contents' size on screen, while laid out for paper
 
     struct MenuText {
         QObject* item; // a QMenu or a QAction

@@ -1,8 +1,13 @@
 #include "ui/printing.h"
 
+#include "ui/keyboard.h"
+#include "ui/paper.h"
+
 #include <QApplication>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -16,12 +21,14 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace ui {
@@ -29,6 +36,9 @@ namespace ui {
 namespace {
 
 constexpr char kHeads[] = "printedHeads";
+constexpr char kChoice[] = "printedAsChoice";
+// No text on paper is smaller than this, where a window laid out for paper avoids it.
+constexpr double kSmallestPoints = 8;
 // The page's margins in mm: room on the left to punch and file the page.
 const QMarginsF kMargins(20, 12, 12, 12);
 constexpr double kHeaderPoints = 9;
@@ -45,11 +55,15 @@ bool leftOut(const QWidget* widget) {
            qobject_cast<const QMenuBar*>(widget);
 }
 
-// The widget whose contents are printed: a main window's central widget, else the window.
+// The widget whose contents are printed: a main window's central widget, else the window; of a
+// window that scrolls on a small screen, everything it scrolls, not the part in view.
 QWidget* contentsOf(QWidget* window) {
+    QWidget* contents = window;
     if (auto* main = qobject_cast<QMainWindow*>(window); main && main->centralWidget())
-        return main->centralWidget();
-    return window;
+        contents = main->centralWidget();
+    auto* area = qobject_cast<QScrollArea*>(contents);
+    if (!area) area = window->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    return area && area->widget() ? area->widget() : contents;
 }
 
 // Calls `visit` for every widget the print shows, parents before their children, in the order
@@ -78,6 +92,18 @@ QRect printedArea(QWidget* root) {
     return bounds.marginsAdded(margins).intersected(root->rect());
 }
 
+// The size of the smallest text printed, in points on screen.
+double smallestPoints(QWidget* root) {
+    double smallest = std::numeric_limits<double>::infinity();
+    forEachPrinted(root, [&](QWidget* w) {
+        const QFont& font = w->font();
+        const double points = font.pointSizeF() > 0 ? font.pointSizeF()
+                                                    : font.pixelSize() * 72.0 / std::max(1, w->logicalDpiY());
+        smallest = std::min(smallest, points);
+    });
+    return smallest;
+}
+
 // While it lives, the window shows no text cursor, focus or selection; afterwards it shows them
 // as before. Nothing the window's handlers watch changes: no text, no entry, no value.
 class PrintPose {
@@ -104,9 +130,29 @@ public:
             m_focus = focus;
             focus->clearFocus();
         }
+        // Access keys are for the keyboard: captions, options and frames print without their
+        // underlines.
+        const auto plain = [this](QWidget* widget, const QString& text, auto set) {
+            if (!text.contains(QLatin1Char('&'))) return;
+            m_captions.push_back({widget, text, [widget, set](const QString& shown) { set(widget, shown); }});
+            set(widget, withoutAccessKey(text));
+        };
+        for (QLabel* label : window->findChildren<QLabel*>())
+            if (label->buddy())
+                plain(label, label->text(),
+                      [](QWidget* w, const QString& t) { static_cast<QLabel*>(w)->setText(t); });
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            if (!leftOut(button))
+                plain(button, button->text(),
+                      [](QWidget* w, const QString& t) { static_cast<QAbstractButton*>(w)->setText(t); });
+        for (QGroupBox* frame : window->findChildren<QGroupBox*>())
+            plain(frame, frame->title(),
+                  [](QWidget* w, const QString& t) { static_cast<QGroupBox*>(w)->setTitle(t); });
     }
 
     ~PrintPose() {
+        for (const Caption& caption : m_captions)
+            if (caption.widget) caption.restore(caption.text);
         if (m_focus) m_focus->setFocus(Qt::OtherFocusReason);
         for (const Selection& s : m_edits)
             if (s.widget) s.widget->setSelection(s.start, s.length);
@@ -123,9 +169,30 @@ private:
         int start;
         int length; // negative: selected backwards
     };
+    struct Caption {
+        QPointer<QWidget> widget;
+        QString text; // as the window shows it, with its access key
+        std::function<void(const QString&)> restore;
+    };
     QPointer<QWidget> m_focus;
     std::vector<Selection> m_edits;
+    std::vector<Caption> m_captions;
     std::vector<std::pair<QPointer<QPlainTextEdit>, QTextCursor>> m_texts;
+};
+
+// While it lives, a window is laid out for paper.
+class PaperLayout {
+public:
+    explicit PaperLayout(LaysOutForPaper* window)
+        : m_window(window) {
+        m_window->layOutForPaper(true);
+    }
+    ~PaperLayout() { m_window->layOutForPaper(false); }
+    PaperLayout(const PaperLayout&) = delete;
+    PaperLayout& operator=(const PaperLayout&) = delete;
+
+private:
+    LaysOutForPaper* m_window;
 };
 
 // A list or table as the print shows it: the entries its box holds, the others below the window.
@@ -133,17 +200,25 @@ struct PrintedList {
     QAbstractItemView* view;
     QRectF box; // where its entries stand, in the contents' coordinates
     double row; // the height of an entry, in the same
-    // Where each column's text stands, from the box's left edge, and how wide it is.
-    std::vector<std::pair<double, double>> columns;
+    // The columns printed (a table's hidden ones left out): the model's column, where its text
+    // stands from the box's left edge, and how wide it is.
+    struct Column {
+        int column;
+        double x;
+        double width;
+    };
+    std::vector<Column> columns;
     int shown;                // entries in the box
-    int count;                // entries in all
+    int count;                // entries printed, in the box and after it
     QList<QStringList> heads; // column heads, lines of cells, standing above the entries
     QString caption;
+    int first = 0;   // the entry at the top of the box
+    int chosen = -1; // of a list the user chooses from: the entry chosen, marked on paper
 
     QStringList cells(int entry) const {
         QStringList texts;
-        for (int c = 0; c < static_cast<int>(columns.size()); ++c)
-            texts.append(view->model()->index(entry, c).data().toString());
+        for (const Column& c : columns)
+            texts.append(view->model()->index(entry, c.column).data().toString());
         return texts;
     }
     Qt::Alignment alignment(int entry, int column) const {
@@ -171,19 +246,31 @@ std::vector<PrintedList> printedLists(QWidget* root) {
                          count,
                          {},
                          view->accessibleName()};
+        if (view->property(kChoice).toBool()) {
+            // The entries the box holds, as far down as the one chosen: nothing goes on below.
+            const QModelIndex current = view->currentIndex();
+            list.chosen =
+                current.isValid() && view->selectionModel()->isSelected(current) ? current.row() : -1;
+            list.first = std::clamp(list.chosen - list.shown / 2, 0, std::max(0, count - list.shown));
+            if (list.chosen < 0) list.first = 0;
+            list.count = list.shown;
+        }
         if (auto* table = qobject_cast<QTableView*>(view)) {
             const QHeaderView* heads = table->horizontalHeader();
             QStringList line;
-            for (int c = 0; c < view->model()->columnCount(); ++c) {
+            int last = view->model()->columnCount() - 1;
+            while (last > 0 && table->isColumnHidden(last))
+                --last;
+            for (int c = 0; c <= last; ++c) {
+                if (table->isColumnHidden(c)) continue;
                 const double left = heads->sectionViewportPosition(c);
-                const double right =
-                    c + 1 < view->model()->columnCount() ? left + heads->sectionSize(c) : box.width();
-                list.columns.emplace_back(left + indent, std::max(0.0, right - left - 2 * indent));
+                const double right = c < last ? left + heads->sectionSize(c) : box.width();
+                list.columns.push_back({c, left + indent, std::max(0.0, right - left - 2 * indent)});
                 line.append(view->model()->headerData(c, Qt::Horizontal).toString());
             }
             list.heads.append(line);
         } else {
-            list.columns.emplace_back(indent, box.width() - 2 * indent);
+            list.columns.push_back({0, indent, box.width() - 2 * indent});
             for (const QString& head : view->property(kHeads).toStringList())
                 list.heads.append(QStringList{head});
         }
@@ -220,6 +307,10 @@ QString continued(const QString& caption, Language language) {
 
 void setHeads(QAbstractItemView* list, const QStringList& heads) {
     list->setProperty(kHeads, heads);
+}
+
+void setChoice(QAbstractItemView* list) {
+    list->setProperty(kChoice, true);
 }
 
 std::pair<QString, QString> printHeader(QWidget* window, Language language, const QDateTime& when) {
@@ -294,7 +385,6 @@ void drawHeader(QPainter& painter, const QFont& font, double width, const QStrin
 bool printOn(QWidget* window, Language language, QPrinter& device) {
     QWidget* root = contentsOf(window);
     const PrintPose pose(window);
-    const QRect area = printedArea(root);
     // The page in the screen's pixels: a picture replays its texts' fonts at the resolution of the
     // device it is played on, so the printer takes the screen's. Text and lines stay vectors, so
     // nothing is lost by it.
@@ -308,19 +398,37 @@ bool printOn(QWidget* window, Language language, QPrinter& device) {
     const double headerHeight = headerMetrics.height() * 2.2;
 
     // As large as on screen where the page allows, else as large as fits; across the page where
-    // that shows the window larger.
+    // that shows the window larger. A window that would print text smaller than 8 pt so, and can
+    // lay itself out for paper, prints laid out for paper, where that shows it larger.
+    QRect area;
     const auto fit = [&] {
-        const QRect page = device.pageLayout().paintRectPixels(dpi);
-        return std::min({1.0, page.width() / static_cast<double>(area.width()),
-                         (page.height() - headerHeight) / area.height()});
+        area = printedArea(root);
+        const auto fitting = [&] {
+            const QRect page = device.pageLayout().paintRectPixels(dpi);
+            return std::min({1.0, page.width() / static_cast<double>(area.width()),
+                             (page.height() - headerHeight) / area.height()});
+        };
+        device.setPageOrientation(QPageLayout::Portrait);
+        const double portrait = fitting();
+        device.setPageOrientation(QPageLayout::Landscape);
+        const double landscape = fitting();
+        const bool across = landscape > portrait * 1.02;
+        if (!across) device.setPageOrientation(QPageLayout::Portrait);
+        return across ? landscape : portrait;
     };
-    device.setPageOrientation(QPageLayout::Portrait);
-    const double portrait = fit();
-    device.setPageOrientation(QPageLayout::Landscape);
-    const double landscape = fit();
-    const bool across = landscape > portrait * 1.02;
-    if (!across) device.setPageOrientation(QPageLayout::Portrait);
-    const double scale = across ? landscape : portrait;
+    double scale = fit();
+    std::optional<PaperLayout> paper;
+    if (auto* layout = dynamic_cast<LaysOutForPaper*>(window);
+        layout && smallestPoints(root) * scale < kSmallestPoints) {
+        paper.emplace(layout);
+        const double laidOut = fit();
+        if (laidOut > scale) {
+            scale = laidOut;
+        } else {
+            paper.reset();
+            scale = fit();
+        }
+    }
     if (!(scale > 0)) return false;
     const QRect page = device.pageLayout().paintRectPixels(dpi);
     const QTransform toPage =
@@ -334,13 +442,15 @@ bool printOn(QWidget* window, Language language, QPrinter& device) {
 
     // The widgets, each without its children, which follow it: what is left out is not drawn. Qt
     // renders a widget onto a printer as an image; recorded as a picture, its text and lines stay
-    // text and lines on the page.
+    // text and lines on the page. Drawn as paper shows it: opaque.
     QPicture drawing;
     {
         QPainter recorder(&drawing);
+        PaperDevice paperDevice(&recorder);
+        QPainter painter(&paperDevice);
         forEachPrinted(root, [&](QWidget* w) {
             // A table's heads are drawn with their own parts.
-            w->render(&recorder, w->mapTo(root, QPoint(0, 0)), QRegion(),
+            w->render(&painter, w->mapTo(root, QPoint(0, 0)), QRegion(),
                       qobject_cast<QHeaderView*>(w) ? QWidget::DrawChildren : QWidget::RenderFlags());
         });
     }
@@ -357,12 +467,12 @@ bool printOn(QWidget* window, Language language, QPrinter& device) {
         painter.setFont(font);
         const double baseline = rowTop + (list.row * scale - metrics.height()) / 2 + metrics.ascent();
         for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(list.columns.size()); ++c) {
-            const auto [x, width] = list.columns[static_cast<std::size_t>(c)];
+            const auto [column, x, width] = list.columns[static_cast<std::size_t>(c)];
             // The last column goes on to the right, as far as the box or the page lets it.
             const bool last = c + 1 == static_cast<qsizetype>(list.columns.size());
             const QString text =
                 last ? cells[c] : metrics.elidedText(cells[c], Qt::ElideRight, width * scale);
-            const bool right = entry >= 0 && list.alignment(entry, static_cast<int>(c)) & Qt::AlignRight;
+            const bool right = entry >= 0 && list.alignment(entry, column) & Qt::AlignRight;
             painter.drawText(
                 QPointF(left + x * scale + (right ? width * scale - metrics.horizontalAdvance(text) : 0),
                         baseline),
@@ -384,14 +494,31 @@ bool printOn(QWidget* window, Language language, QPrinter& device) {
             painter.setWorldTransform(toPage);
             painter.drawPicture(0, 0, drawing);
             painter.restore();
-            // The entries each list's box holds, from the first, without selection.
+            // The entries each list's box holds, from the first, without selection; in a list the
+            // user chooses from, the entry chosen marked.
             for (const PrintedList& list : lists) {
                 const QRectF box = toPage.mapRect(list.box);
                 painter.save();
-                painter.setClipRect(box);
+                // The last column goes on to the page's edge, as on the pages that follow.
+                painter.setClipRect(QRectF(
+                    box.topLeft(), QPointF(std::max(box.right(), double(page.width())), box.bottom())));
                 painter.setPen(list.view->palette().color(QPalette::Text));
-                for (int i = 0; i < list.shown; ++i)
-                    drawRow(list, list.cells(i), i, box.left(), box.top() + i * list.row * scale);
+                for (int i = 0; i < list.shown; ++i) {
+                    const int entry = list.first + i;
+                    const double top = box.top() + i * list.row * scale;
+                    if (entry != list.chosen) {
+                        drawRow(list, list.cells(entry), entry, box.left(), top);
+                        continue;
+                    }
+                    QStringList cells = list.cells(entry);
+                    cells.last() += language == Language::German ? QStringLiteral("  (gewählt)")
+                                                                 : QStringLiteral("  (chosen)");
+                    painter.save();
+                    painter.setPen(QPen(painter.pen().color(), device.logicalDpiY() / 144.0));
+                    painter.drawRect(QRectF(box.left() + 1, top, box.width() - 2, list.row * scale));
+                    painter.restore();
+                    drawRow(list, cells, entry, box.left(), top);
+                }
                 painter.restore();
             }
         }
@@ -404,7 +531,7 @@ bool printOn(QWidget* window, Language language, QPrinter& device) {
             if (!list.caption.isEmpty()) {
                 // Across the columns.
                 PrintedList spanning = list;
-                spanning.columns = {{list.columns.front().first, list.box.width()}};
+                spanning.columns = {{0, list.columns.front().x, list.box.width()}};
                 drawRow(spanning, {continued(list.caption, language)}, -1, x, at);
                 at += row;
             }

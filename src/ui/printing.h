@@ -36,6 +36,19 @@ PrintHandler setPrintHandler(PrintHandler handler);
 // The column heads standing above a list, printed again above each part of the list that goes on
 // below the window or on a further page.
 void setHeads(QAbstractItemView* list, const QStringList& heads);
+// A list the user chooses an entry from: printed as its box shows it, the entry chosen in view and
+// marked as chosen, rather than with every entry.
+void setChoice(QAbstractItemView* list);
+// A window too wide for the page at its size on screen that can lay itself out for paper (a plot
+// below a table rather than beside it): a print that would show its text smaller than 8 pt asks it
+// to, prints it so where that shows it larger, and lays it out for the screen again.
+class LaysOutForPaper {
+public:
+    virtual void layOutForPaper(bool paper) = 0;
+
+protected:
+    ~LaysOutForPaper() = default;
+};
 
 // The parts of the real print, for the program and its tests:
 // prints the window on the default printer; false when there is none;

@@ -414,8 +414,9 @@ const CalculatorDescription& conveying() {
         d.elements = {
             Frame{"Frame1",
                   {"Schüttgutauswahl", "Bulk Material Selection"},
-                  {Columns{{Section{{}, {ListBox{"List1", {"Schüttgut", "bulk material"}, 10}}},
-                            Section{{}, materialData}}}}},
+                  {Columns{
+                      {Section{{}, {ListBox{"List1", {"Schüttgut", "bulk material"}, 10, false, 0, 0, true}}},
+                       Section{{}, materialData}}}}},
             Frame{"Frame2",
                   {"Anlage", "Conveying System"},
                   {Options{{},
