@@ -49,6 +49,8 @@ private slots:
     void extremeValuesAreDrawn_data();
     void extremeValuesAreDrawn();
     void extremePressuresInTheWindows();
+    void labelsCoverNoCurve();
+    void axisTitleFitsAtTheSmallestSize();
 
 private:
     std::unique_ptr<Application> m_app;
@@ -273,15 +275,22 @@ void tst_Plots::tickLabels_data() {
     QTest::newRow("negative and positive")
         << std::vector<double>{-3, 7} << false << false << english
         << QStringList{"-4", "-2", "0", "2", "4", "6", "8"} << std::vector<double>{-3.5, 7.5};
-    QTest::newRow("four decades") << std::vector<double>{1000, 0.24} << true << false << english
-                                  << QStringList{"1", "10", "100", "1000"}
-                                  << std::vector<double>{0.2, 0.5, 2, 500};
+    QTest::newRow("four decades, the start labelled")
+        << std::vector<double>{1000, 0.24} << true << false << english
+        << QStringList{"0.2", "1", "10", "100", "1000"} << std::vector<double>{0.3, 0.5, 2, 9, 500};
     QTest::newRow("two decades: 1, 2 and 5 labelled")
         << std::vector<double>{33, 1000} << true << false << english
-        << QStringList{"20", "50", "100", "200", "500", "1000"} << std::vector<double>{};
+        << QStringList{"20", "50", "100", "200", "500", "1000"} << std::vector<double>{30, 90, 300, 900};
+    QTest::newRow("50 to 1000 mbar: every whole multiple a minor tick")
+        << std::vector<double>{50, 1000} << true << false << english
+        << QStringList{"50", "100", "200", "500", "1000"}
+        << std::vector<double>{60, 70, 80, 90, 300, 400, 900};
+    QTest::newRow("from 2 mbar, labelled")
+        << std::vector<double>{2, 1000} << true << false << english << QStringList{"2", "10", "100", "1000"}
+        << std::vector<double>{3, 5, 20, 50, 200, 500};
     QTest::newRow("tenths of a millibar, German")
         << std::vector<double>{0.1, 1000} << true << false << german
-        << QStringList{"0,1", "1", "10", "100", "1000"} << std::vector<double>{0.2, 0.5, 200};
+        << QStringList{"0,1", "1", "10", "100", "1000"} << std::vector<double>{0.2, 0.5, 0.7, 200};
     QTest::newRow("below 1E-4: every label in the exponent form")
         << std::vector<double>{1e-6, 1000} << true << false << english
         << QStringList{"1E-06", "1E-05", "1E-04", "1E-03", "1E-02",
@@ -289,7 +298,8 @@ void tst_Plots::tickLabels_data() {
         << std::vector<double>{2e-6, 5e2};
 }
 
-// Every label of an axis in one form; minor ticks of 1, 2 and 5 between them.
+// Every label of an axis in one form; minor ticks between them, of 1, 2 and 5 on a linear axis and
+// every whole multiple of a decade on a logarithmic one, which labels its start.
 void tst_Plots::tickLabels() {
     QFETCH(std::vector<double>, values);
     QFETCH(bool, decades);
@@ -316,6 +326,10 @@ void tst_Plots::pumpDownCurve_data() {
         << calc::PumpDown{Solved::EndPressure, 1000.0, 1000.0, 50.0, 60.0, 434.598} << QString() << false
         << "time  s"
         << "t = 60 s";
+    QTest::newRow("124.34 s: three significant digits, as the axes")
+        << calc::PumpDown{Solved::EndPressure, 1000.0, 1000.0, 50.0, 124.34, 177.83} << QString() << false
+        << "time  min"
+        << "t = 2.07 min";
     QTest::newRow("600 s: decades, in minutes")
         << calc::PumpDown{Solved::EndPressure, 1000.0, 1000.0, 50.0, 600.0, 0.2403695} << QString() << true
         << "time  min"
@@ -544,6 +558,46 @@ void tst_Plots::extremePressuresInTheWindows() {
     QVERIFY(plot->data().y.logarithmic);
     QCOMPARE(plot->data().marks.at(0).at.y(), std::numeric_limits<double>::denorm_min());
     QVERIFY(!w->grab().isNull());
+}
+
+// A label goes where it covers no line and no point: here the curve runs right above and below
+// the point, so the label goes to its left; with every side covered, it covers least.
+void tst_Plots::labelsCoverNoCurve() {
+    const QRectF area(0, 0, 400, 300);
+    const QSizeF size(60, 14);
+    const QPointF at(200, 150);
+    // A curve through the point, from the lower left to the upper right.
+    const std::vector<std::vector<QPointF>> rising{{QPointF(0, 300), QPointF(400, 0)}};
+    const QRectF placed = placeLabel(at, size, area, rising, {at}, 5, {}, 16);
+    QVERIFY(area.contains(placed));
+    for (const QPointF& corner :
+         {placed.topLeft(), placed.topRight(), placed.bottomLeft(), placed.bottomRight()})
+        QVERIFY2((corner.x() + corner.y() > 300) == (placed.center().x() + placed.center().y() > 300),
+                 "the label straddles the curve");
+    QVERIFY(!placed.adjusted(-5, -5, 5, 5).contains(at));
+    // Not on a label placed before.
+    const QRectF second = placeLabel(at, size, area, rising, {at}, 5, {placed}, 16);
+    QVERIFY(!second.intersects(placed));
+    // Right at the plot's edge it stays inside.
+    const QRectF edge = placeLabel(QPointF(398, 2), size, area, {}, {}, 5, {}, 16);
+    QVERIFY(area.contains(edge));
+}
+
+// At the main window's smallest size the plot is tall enough for its y axis's title.
+void tst_Plots::axisTitleFitsAtTheSmallestSize() {
+    for (const bool inGerman : {false, true}) {
+        if (inGerman) m_app->mainWindow()->findChild<QRadioButton*>("Option6")->click();
+        search("100", "500");
+        QWidget* main = m_app->mainWindow();
+        QApplication::processEvents(); // the layout takes the plot's new needs
+        main->resize(main->minimumSize());
+        QApplication::processEvents();
+        PlotWidget* plot = mainPlot();
+        const QFontMetricsF metrics(plot->font());
+        QVERIFY2(
+            plot->plotArea().height() >= metrics.horizontalAdvance(plotted().y.title),
+            qPrintable(QStringLiteral("%1 for %2").arg(plot->plotArea().height()).arg(plotted().y.title)));
+    }
 }
 
 QTEST_MAIN(tst_Plots)

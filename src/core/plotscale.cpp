@@ -2,6 +2,8 @@
 
 #include "core/numbers.h"
 
+#include <QLineF>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -76,17 +78,28 @@ void logarithmicScale(PlotScale& scale, double minimum, double maximum, const QL
         const double value = power(decade);
         if (value >= scale.lo * (1 - 1e-9) && value <= scale.hi * (1 + 1e-9)) decades.push_back(value);
     }
-    const std::vector<double> steps =
-        every == 1 ? oneTwoFive(from, to, scale.lo, scale.hi) : std::vector<double>{};
-    // Fewer than three decades inside the range: 2 and 5 times them are labelled as well.
-    if (decades.size() < 3 && !steps.empty()) {
-        scale.ticks = steps;
-    } else {
-        scale.ticks = decades;
-        for (const double value : steps)
-            if (std::none_of(decades.begin(), decades.end(), [&](double d) { return near(d, value); }))
-                scale.minorTicks.push_back(value);
+    // Fewer than three decades inside the range: 2 and 5 times them are labelled as well. The
+    // axis's start is labelled in any case.
+    scale.ticks = decades.size() < 3 && every == 1 ? oneTwoFive(from, to, scale.lo, scale.hi) : decades;
+    if (scale.ticks.empty() || !near(scale.ticks.front(), scale.lo)) {
+        // Where only every few decades are labelled, a start close below the first takes its label.
+        if (!scale.ticks.empty() && every > 1 && std::log10(scale.ticks.front() / scale.lo) < every / 2.0)
+            scale.ticks.front() = scale.lo;
+        else
+            scale.ticks.insert(scale.ticks.begin(), scale.lo);
     }
+    // Where each decade is labelled, every whole multiple of it that carries no label is a minor
+    // tick, as on logarithmic paper.
+    if (every == 1)
+        for (int decade = from; decade <= to; ++decade)
+            for (int multiple = 1; multiple <= 9; ++multiple) {
+                const double value = multiple * power(decade);
+                if (value > 0 && std::isfinite(value) && value >= scale.lo * (1 - 1e-9) &&
+                    value <= scale.hi * (1 + 1e-9) &&
+                    std::none_of(scale.ticks.begin(), scale.ticks.end(),
+                                 [&](double t) { return near(t, value); }))
+                    scale.minorTicks.push_back(value);
+            }
     const bool allPlain = std::all_of(scale.ticks.begin(), scale.ticks.end(), plain);
     for (const double tick : scale.ticks)
         scale.labels << (allPlain ? num::text(tick, locale) : num::scientific(tick, locale));
@@ -217,4 +230,60 @@ std::vector<std::vector<QPointF>> tracePolylines(const std::vector<QPointF>& poi
     }
     if (!line.empty()) lines.push_back(std::move(line));
     return lines;
+}
+
+namespace {
+
+// Whether the line from a to b crosses or touches the rectangle.
+bool crosses(const QRectF& box, QPointF a, QPointF b) {
+    if (box.contains(a) || box.contains(b)) return true;
+    const QLineF line(a, b);
+    const QPointF corners[] = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
+    for (int i = 0; i < 4; ++i)
+        if (line.intersects(QLineF(corners[i], corners[(i + 1) % 4]), nullptr) == QLineF::BoundedIntersection)
+            return true;
+    return false;
+}
+
+} // namespace
+
+QRectF placeLabel(QPointF at, QSizeF size, const QRectF& area, const std::vector<std::vector<QPointF>>& lines,
+                  const std::vector<QPointF>& dots, double radius, const std::vector<QRectF>& taken,
+                  double unit) {
+    // What a place covers: each piece of line it crosses counts once, a point or a label a lot.
+    const auto covered = [&](const QRectF& box) {
+        int count = 0;
+        for (const std::vector<QPointF>& line : lines)
+            for (std::size_t j = 1; j < line.size(); ++j)
+                if (crosses(box, line[j - 1], line[j])) ++count;
+        for (const QPointF& dot : dots)
+            if (box.adjusted(-radius, -radius, radius, radius).contains(dot)) count += 100;
+        for (const QRectF& other : taken)
+            if (box.intersects(other)) count += 100;
+        return count;
+    };
+    std::optional<QRectF> best;
+    int least = 0;
+    for (const double distance : {0.6, 1.5, 3.0}) {
+        for (const QPointF side : {QPointF(1, -1), QPointF(1, 1), QPointF(-1, -1), QPointF(-1, 1),
+                                   QPointF(0, -1), QPointF(0, 1)}) {
+            const double gap = unit * distance;
+            const double left = side.x() > 0   ? at.x() + gap
+                                : side.x() < 0 ? at.x() - gap - size.width()
+                                               : at.x() - size.width() / 2;
+            const double top = side.y() < 0 ? at.y() - gap * 0.5 - size.height() : at.y() + gap * 0.5;
+            const QRectF box(QPointF(left, top), size);
+            if (!area.contains(box)) continue;
+            const int count = covered(box);
+            if (!best || count < least) {
+                best = box;
+                least = count;
+            }
+            if (least == 0) return *best;
+        }
+    }
+    if (best) return *best;
+    return QRectF(QPointF(std::max(area.left(), std::min(at.x() + unit * 0.6, area.right() - size.width())),
+                          std::max(at.y() - unit * 0.6 - size.height(), area.top())),
+                  size);
 }

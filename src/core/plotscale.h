@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QPointF>
+#include <QRectF>
 #include <QStringList>
 
 #include <functional>
@@ -11,7 +12,9 @@
 #include <vector>
 
 // An axis as a plot draws it: the range its values span, the labelled ticks with their labels in
-// one number form, the minor ticks between them in steps of 1, 2 and 5, and where a value lies.
+// one number form (a logarithmic axis labels its start, its decades, and 2 and 5 times them where
+// fewer than three decades lie inside), the minor ticks between them (on a linear axis in steps of
+// 1, 2 and 5, on a logarithmic one every whole multiple of a decade), and where a value lies.
 struct PlotScale {
     double lo = 0;
     double hi = 1;
@@ -38,3 +41,12 @@ PlotScale makeScale(const std::vector<double>& values, const PlotAxis& axis, con
 std::vector<std::vector<QPointF>> tracePolylines(const std::vector<QPointF>& points,
                                                  const std::function<std::optional<QPointF>(QPointF)>& place,
                                                  double tolerance);
+
+// Where a label of `size` beside the point `at` stands: right or left of it, above or below, or
+// centred above or below, at a gap of 0.6, 1.5 or 3 `unit`s, the first such place inside `area`
+// that crosses none of the drawn `lines`, covers none of the `dots` (drawn with radius `radius`)
+// and none of the labels `taken`; else the place inside that covers least; else right of the
+// point, kept inside `area` as far as it goes.
+QRectF placeLabel(QPointF at, QSizeF size, const QRectF& area, const std::vector<std::vector<QPointF>>& lines,
+                  const std::vector<QPointF>& dots, double radius, const std::vector<QRectF>& taken,
+                  double unit);

@@ -49,11 +49,17 @@ void drawDot(QPainter& painter, QPointF at, double r, const QColor& ink) {
     painter.drawEllipse(at, r, r);
 }
 
-void drawBar(QPainter& painter, const QRectF& bar, const QColor& fill) {
-    QColor inside = fill;
-    inside.setAlpha(60);
+// `share` of `colour` over `ground`: what a translucent colour shows, as an opaque one, so that a
+// print system that passes the page through PostScript keeps it as lines and text.
+QColor over(const QColor& colour, double share, const QColor& ground) {
+    return QColor::fromRgbF(static_cast<float>(colour.redF() * share + ground.redF() * (1 - share)),
+                            static_cast<float>(colour.greenF() * share + ground.greenF() * (1 - share)),
+                            static_cast<float>(colour.blueF() * share + ground.blueF() * (1 - share)));
+}
+
+void drawBar(QPainter& painter, const QRectF& bar, const QColor& fill, const QColor& ground) {
     painter.setPen(QPen(fill, 1.5));
-    painter.setBrush(inside);
+    painter.setBrush(over(fill, 0.24, ground));
     painter.drawRect(bar);
 }
 
@@ -83,6 +89,7 @@ void PlotWidget::setData(PlotData data) {
     m_data = std::move(data);
     setAccessibleName(m_data.title);
     setAccessibleDescription(m_data.description);
+    updateGeometry(); // the axis title and legend set the height it needs
     update();
 }
 
@@ -92,8 +99,66 @@ QSize PlotWidget::sizeHint() const {
 }
 
 QSize PlotWidget::minimumSizeHint() const {
-    const int unit = fontMetrics().height();
-    return {unit * 22, unit * 16};
+    const QFontMetricsF metrics(font());
+    const double unit = metrics.height();
+    const double width = unit * 22;
+    // Room for the y axis's title along the plot, below the title and the legend at this width.
+    const double above = legendTop() + legendHeight(width) + unit / 2;
+    const double height = above + metrics.horizontalAdvance(m_data.y.title) + unit * 0.5 + unit * 2.8;
+    return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(std::max(unit * 16, height)))};
+}
+
+QStringList PlotWidget::legendTexts() const {
+    QStringList texts;
+    for (const PlotCurve& curve : m_data.curves)
+        if (!curve.name.isEmpty()) texts.append(curve.name);
+    for (const PlotMark& mark : m_data.marks)
+        if (!mark.name.isEmpty()) texts.append(mark.name);
+    if (m_data.bar && !m_data.bar->name.isEmpty()) texts.append(m_data.bar->name);
+    return texts;
+}
+
+double PlotWidget::legendTop() const {
+    const double unit = QFontMetricsF(font()).height();
+    return unit * 0.3 + (m_data.title.isEmpty() ? 0 : unit * 1.3);
+}
+
+double PlotWidget::legendHeight(double width) const {
+    const std::vector<QPointF> places = legendPlaces(legendTexts(), width);
+    return places.empty() ? 0 : places.back().y() + QFontMetricsF(font()).height() * 1.3;
+}
+
+QRectF PlotWidget::plotArea() const {
+    const QFontMetricsF metrics(font());
+    const double unit = metrics.height();
+    const QLocale locale;
+    const PlotScale x = makeScale(m_data.xValues(), m_data.x, locale);
+    const PlotScale y = makeScale(m_data.yValues(), m_data.y, locale);
+    double labelWidth = 0;
+    for (const QString& label : y.labels)
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(label));
+    const double lastHalf = x.labels.isEmpty() ? 0 : metrics.horizontalAdvance(x.labels.back()) / 2;
+    const double top = legendTop() + legendHeight(width());
+    return QRectF(QPointF(unit * 1.5 + labelWidth + unit / 2, top + unit / 2),
+                  QPointF(width() - std::max(unit, lastHalf + unit / 4), height() - unit * 2.8));
+}
+
+std::vector<QPointF> PlotWidget::legendPlaces(const QStringList& texts, double width) const {
+    const QFontMetricsF metrics(font());
+    const double unit = metrics.height();
+    std::vector<QPointF> places;
+    double x = unit / 2;
+    double y = 0;
+    for (const QString& text : texts) {
+        const double entry = unit * 1.8 + metrics.horizontalAdvance(text);
+        if (x > unit / 2 && x + entry > width - unit / 2) { // the next line
+            x = unit / 2;
+            y += unit * 1.2;
+        }
+        places.emplace_back(x, y);
+        x += entry + unit;
+    }
+    return places;
 }
 
 QImage PlotWidget::image(qreal scale) const {
@@ -177,38 +242,23 @@ void PlotWidget::paint(QPainter& painter) const {
         legend.push_back(
             {m_data.bar->name, [&](QPointF at) {
                  drawBar(painter, QRectF(at - QPointF(unit / 4, unit / 2.2), QSizeF(unit / 2, unit / 1.1)),
-                         colours.color(QPalette::Highlight));
+                         colours.color(QPalette::Highlight), colours.color(QPalette::Base));
              }});
-    if (!legend.empty()) {
-        double x = unit / 2;
-        for (const Entry& entry : legend) {
-            const double width = unit * 1.8 + metrics.horizontalAdvance(entry.text);
-            if (x > unit / 2 && x + width > all.width() - unit / 2) { // the next line
-                x = unit / 2;
-                top += unit * 1.2;
-            }
-            painter.save();
-            entry.symbol(QPointF(x + unit * 0.7, top + unit * 0.6));
-            painter.restore();
-            painter.setPen(ink);
-            painter.drawText(
-                QPointF(x + unit * 1.6, top + unit * 0.6 + metrics.ascent() / 2 - metrics.descent() / 2),
-                entry.text);
-            x += width + unit;
-        }
-        top += unit * 1.3;
+    const std::vector<QPointF> places = legendPlaces(legendTexts(), all.width());
+    for (std::size_t i = 0; i < legend.size(); ++i) {
+        const QPointF at = places[i] + QPointF(0, top);
+        painter.save();
+        legend[i].symbol(QPointF(at.x() + unit * 0.7, at.y() + unit * 0.6));
+        painter.restore();
+        painter.setPen(ink);
+        painter.drawText(
+            QPointF(at.x() + unit * 1.6, at.y() + unit * 0.6 + metrics.ascent() / 2 - metrics.descent() / 2),
+            legend[i].text);
     }
-
     const QLocale locale;
     const PlotScale x = makeScale(m_data.xValues(), m_data.x, locale);
     const PlotScale y = makeScale(m_data.yValues(), m_data.y, locale);
-
-    double labelWidth = 0;
-    for (const QString& label : y.labels)
-        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(label));
-    const double lastHalf = x.labels.isEmpty() ? 0 : metrics.horizontalAdvance(x.labels.back()) / 2;
-    const QRectF area(QPointF(unit * 1.5 + labelWidth + unit / 2, top + unit / 2),
-                      QPointF(all.width() - std::max(unit, lastHalf + unit / 4), all.height() - unit * 2.8));
+    const QRectF area = plotArea();
     if (area.width() <= 0 || area.height() <= 0) return;
     const auto across = [&](double value) { return area.left() + x.share(value) * area.width(); };
     const auto up = [&](double value) { return area.bottom() - y.share(value) * area.height(); };
@@ -227,15 +277,13 @@ void PlotWidget::paint(QPainter& painter) const {
         drawBar(painter,
                 QRectF(QPointF(at - unit / 3, std::max(low, area.top() - 2)),
                        QPointF(at + unit / 3, std::min(high, area.bottom() + 2))),
-                colours.color(QPalette::Highlight));
+                colours.color(QPalette::Highlight), colours.color(QPalette::Base));
         painter.restore();
     }
 
     // Grid, ticks and their labels.
-    QColor grid = ink;
-    grid.setAlpha(45);
-    QColor fineGrid = ink;
-    fineGrid.setAlpha(18);
+    const QColor grid = over(ink, 0.18, colours.color(QPalette::Base));
+    const QColor fineGrid = over(ink, 0.07, colours.color(QPalette::Base));
     const double tick = unit / 4;
     for (const double value : x.minorTicks) {
         const double at = across(value);
@@ -289,15 +337,17 @@ void PlotWidget::paint(QPainter& painter) const {
     painter.setClipRect(area.adjusted(-unit / 2, -unit / 2, unit / 2, unit / 2));
     const QTransform toDevice = painter.deviceTransform();
     const double perDevicePixel = 1 / std::max(1e-9, std::hypot(toDevice.m11(), toDevice.m12()));
+    std::vector<std::vector<QPointF>> drawn; // every line drawn, which no label may cover
+    std::vector<QPointF> dots;               // every point drawn
     for (std::size_t i = 0; i < m_data.curves.size(); ++i) {
         const PlotCurve& curve = m_data.curves[i];
         const QColor colour = curveColour(colours, curve, i);
         QPainterPath path;
-        for (const std::vector<QPointF>& line :
-             tracePolylines(curve.points, place, kTolerance * perDevicePixel)) {
+        for (std::vector<QPointF>& line : tracePolylines(curve.points, place, kTolerance * perDevicePixel)) {
             path.moveTo(line.front());
             for (std::size_t j = 1; j < line.size(); ++j)
                 path.lineTo(line[j]);
+            drawn.push_back(std::move(line));
         }
         painter.setPen(curvePen(colour, curve, unit));
         painter.setBrush(Qt::NoBrush);
@@ -305,13 +355,18 @@ void PlotWidget::paint(QPainter& painter) const {
         if (!curve.markPoints) continue;
         painter.setBrush(colour);
         for (const QPointF& point : curve.points)
-            if (const std::optional<QPointF> at = place(point)) painter.drawEllipse(*at, unit / 5, unit / 5);
+            if (const std::optional<QPointF> at = place(point)) {
+                painter.drawEllipse(*at, unit / 5, unit / 5);
+                dots.push_back(*at);
+            }
     }
+    for (const PlotMark& mark : m_data.marks)
+        if (const std::optional<QPointF> at = place(mark.at)) dots.push_back(*at);
 
     // The marks, points on a curve first, so a point asked for stays visible on top; their labels
-    // beside them, right of the point unless that leaves the plot, on the plot's ground.
-    QColor ground = colours.color(QPalette::Base);
-    ground.setAlpha(210);
+    // beside them where they cover no line and no point, on the plot's ground.
+    const QColor ground = colours.color(QPalette::Base);
+    std::vector<QRectF> labelled; // the labels placed so far
     for (const PlotMark::Symbol symbol : {PlotMark::Symbol::Dot, PlotMark::Symbol::Cross})
         for (const PlotMark& mark : m_data.marks) {
             const std::optional<QPointF> at = place(mark.at);
@@ -321,16 +376,12 @@ void PlotWidget::paint(QPainter& painter) const {
             else
                 drawDot(painter, *at, symbolRadius, ink);
             if (mark.label.isEmpty()) continue;
-            const double width = metrics.horizontalAdvance(mark.label);
-            const double left = at->x() + unit * 0.6 + width <= area.right() ? at->x() + unit * 0.6
-                                                                             : at->x() - unit * 0.6 - width;
-            const double base = at->y() - unit * 0.6 - metrics.descent() >= area.top() + metrics.ascent()
-                                    ? at->y() - unit * 0.6
-                                    : at->y() + unit * 0.6 + metrics.ascent();
-            painter.fillRect(
-                QRectF(left - unit / 8, base - metrics.ascent(), width + unit / 4, metrics.height()), ground);
+            const QSizeF size(metrics.horizontalAdvance(mark.label) + unit / 4, metrics.height());
+            const QRectF box = placeLabel(*at, size, area, drawn, dots, symbolRadius * 1.3, labelled, unit);
+            labelled.push_back(box);
+            painter.fillRect(box, ground);
             painter.setPen(ink);
-            painter.drawText(QPointF(left, base), mark.label);
+            painter.drawText(QPointF(box.left() + unit / 8, box.top() + metrics.ascent()), mark.label);
         }
     painter.restore();
 }

@@ -3,15 +3,19 @@
 #include "calc/framework/form.h"
 #include "core/plot.h"
 
+#include <QStringList>
 #include <QWidget>
+
+#include <vector>
 
 class QAction;
 
 // Draws a PlotData: its title and legend, axes with labelled ticks in one number form and minor
-// ticks of 1, 2 and 5, the bar, the curves (bent on logarithmic axes exactly as their linear
-// interpolation reads) with their points, and the marked points with their labels. Sizes follow
-// the font, so the plot stays readable at any scale. Its context menu copies it as an image; screen
-// readers get the plot in words.
+// ticks, the bar, the curves (bent on logarithmic axes exactly as their linear interpolation reads)
+// with their points, and the marked points with their labels where they cover no line or point.
+// Sizes follow the font, so the plot stays readable at any scale, and it is never so low that its
+// y axis's title is cut. Every colour is opaque, so prints keep it as lines and text. Its context menu copies
+// it as an image; screen readers get the plot in words.
 class PlotWidget : public QWidget {
     Q_OBJECT
 public:
@@ -30,12 +34,20 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // Where the axes' frame stands at the widget's size.
+    QRectF plotArea() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void paint(QPainter& painter) const;
+    // The legend's entries, where each starts in a plot `width` wide from the legend's top left,
+    // where the legend starts and how high it is.
+    QStringList legendTexts() const;
+    std::vector<QPointF> legendPlaces(const QStringList& texts, double width) const;
+    double legendTop() const;
+    double legendHeight(double width) const;
 
     PlotData m_data;
     QAction* m_copy;

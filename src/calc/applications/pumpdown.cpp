@@ -88,7 +88,8 @@ TimeUnit timeAxis(PlotAxis& axis, double longest, Language language) {
 }
 
 QString TimeUnit::label(double time, const QLocale& locale) const {
-    return QStringLiteral("t = ") + num::text(time / seconds, 7, locale) + QLatin1Char(' ') + name;
+    // Three significant digits, as the axes read.
+    return QStringLiteral("t = ") + num::text(time / seconds, 3, locale) + QLatin1Char(' ') + name;
 }
 
 QString absolutePressureTitle(Language language) {

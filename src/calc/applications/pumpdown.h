@@ -32,7 +32,7 @@ struct TimeUnit {
     double seconds; // in one unit
     QString name;   // "s", "min" or "h"
 
-    // A time as a marked point's label gives it: "t = 2.5 min".
+    // A time as a marked point's label gives it, to three significant digits: "t = 2.07 min".
     QString label(double time, const QLocale& locale) const;
 };
 TimeUnit timeAxis(PlotAxis& axis, double longest, Language language);
