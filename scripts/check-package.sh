@@ -14,6 +14,7 @@ for f in ./usr/bin/quarvik ./usr/bin/quarvik-cli \
          ./usr/share/man/man1/quarvik.1.gz ./usr/share/man/man1/quarvik-cli.1.gz \
          ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
          ./usr/share/icons/hicolor/scalable/apps/quarvik.svg \
+         ./usr/share/icons/hicolor/48x48/apps/quarvik.png ./usr/share/icons/hicolor/256x256/apps/quarvik.png \
          ./usr/share/doc/quarvik/copyright ./usr/share/doc/quarvik/changelog.Debian.gz \
          ./usr/share/doc/quarvik/README.md ./usr/share/doc/quarvik/main-window.png; do
     grep -qx -- "$f" <<<"$files" || fail "$f is missing from $deb"
