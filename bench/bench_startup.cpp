@@ -1,8 +1,11 @@
 // Start-up to the first shown main window, as a whole process: the program's main window, or with
-// --empty an empty QMainWindow measured the same way. Time both processes from outside.
+// --empty a QMainWindow with nothing but one label, measured the same way. The label's text makes
+// that window load the font database as every window with text does. Time both processes from
+// outside.
 #include "app/application.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -16,6 +19,7 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<QMainWindow> window;
     if (empty) {
         window = std::make_unique<QMainWindow>();
+        window->setCentralWidget(new QLabel(QStringLiteral("Kestrava Quarvik")));
         window->show();
     } else {
         program = std::make_unique<Application>();

@@ -300,6 +300,8 @@ void MainWindow::startUp() {
         const QSignalBlocker blocker(option);
         option->setChecked(true);
     }
+    // Each of them relabels the window; it is labelled, and takes its size, once at the end.
+    m_building = true;
     optionClicked(Option1);
     optionClicked(Option3);
     optionClicked(Option5);
@@ -307,6 +309,7 @@ void MainWindow::startUp() {
     vol_ein->setText(QStringLiteral("0"));
     volzus_ein->setText(QStringLiteral("50"));
     vol_undim->setText(QStringLiteral("5"));
+    m_building = false;
     settexts();
 }
 
@@ -336,6 +339,7 @@ void MainWindow::optionClicked(QRadioButton* option) {
 }
 
 void MainWindow::settexts() {
+    if (m_building) return;
     const QString lang = language();
     if (lang != kGerman && lang != kEnglish) {
         showprinciple();
@@ -464,7 +468,6 @@ void MainWindow::fitToContents() {
     // keeps that size (it still grows where a caption needs it).
     if (m_fitted && size() != *m_fitted) return;
     if (qobject_cast<QScrollArea*>(centralWidget())) return; // scrolling, it keeps the screen's room
-    centralWidget()->layout()->activate();
     ui::resizeOnScreen(this, sizeHint());
     m_fitted = size();
 }

@@ -103,4 +103,5 @@ private:
     };
     QList<MenuText> m_menuTexts;
     std::optional<QSize> m_fitted; // the size the window last took from its contents
+    bool m_building = false;       // starting up: labelled and fitted once, at the end
 };
