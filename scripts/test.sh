@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 packages=(cmake ninja-build g++ ccache qt6-base-dev libgl-dev libbenchmark-dev libboost-dev
           cups cups-client printer-driver-cups-pdf clang-14 libclang-rt-14-dev llvm-14
           dpkg-dev file desktop-file-utils help2man lintian devscripts appstream
-          poppler-utils)
+          poppler-utils fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -720,8 +720,14 @@ void tst_Economic::windowTexts() {
     auto* list = w->findChild<QListWidget*>("List1");
     QCOMPARE(list->count(), 0);
 
-    // The cash-flow table in a fixed-pitch font, Calculate right of it.
-    QVERIFY(QFontInfo(list->font()).fixedPitch());
+    // The cash-flow table in a font whose characters all advance alike, so its columns line up:
+    // the digits, the blank, the minus sign, the separators and the month lines' letters;
+    // Calculate right of it.
+    const QFontMetricsF metrics(list->font());
+    const double advance = metrics.horizontalAdvance(QLatin1Char('0'));
+    for (const QChar c : QStringLiteral("0123456789 -.,:monthMonat()=|"))
+        QVERIFY2(metrics.horizontalAdvance(c) == advance,
+                 qPrintable(QStringLiteral("'%1' in %2").arg(c).arg(QFontInfo(list->font()).family())));
     auto* button = w->findChild<QPushButton*>("Rechnen");
     QCOMPARE(shownText(button), calculate);
     w->show();

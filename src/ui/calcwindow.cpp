@@ -103,10 +103,22 @@ bool growing(const std::vector<Element>& elements) {
     return std::any_of(elements.begin(), elements.end(), [](const Element& e) { return growing(e); });
 }
 
+// A font whose characters all advance alike, so that a list's columns line up on any machine:
+// Courier New where it is installed, else the system's fixed font where the font database calls
+// it fixed pitch (fontconfig does not call every "monospace" font so), else the first fixed-pitch
+// family present of some common ones.
 QFont fixedPitchFont() {
-    QFont font = QFontDatabase::families().contains(QStringLiteral("Courier New"))
-                     ? QFont(QStringLiteral("Courier New"))
-                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const bool systemFixed = QFontInfo(font).fixedPitch();
+    for (const char* family : {"Courier New", "DejaVu Sans Mono", "Liberation Mono", "Noto Mono",
+                               "Nimbus Mono PS", "FreeMono", "Courier 10 Pitch"}) {
+        const QString name = QString::fromLatin1(family);
+        if (systemFixed && name != QLatin1String("Courier New")) break;
+        if (QFontDatabase::isFixedPitch(name)) {
+            font = QFont(name);
+            break;
+        }
+    }
     font.setPointSizeF(8.25);
     return font;
 }
