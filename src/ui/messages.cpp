@@ -9,7 +9,7 @@ namespace ui {
 
 namespace {
 
-MessageHandler& handler() {
+MessageHandler& installedMessageHandler() {
     static MessageHandler installed;
     return installed;
 }
@@ -46,14 +46,14 @@ std::unique_ptr<QMessageBox> messageBox(QWidget* parent, const Message& message)
 }
 
 void showMessage(QWidget* parent, const Message& message) {
-    if (handler())
-        handler()(parent, message);
+    if (installedMessageHandler())
+        installedMessageHandler()(parent, message);
     else
         messageBox(parent, message)->exec();
 }
 
 MessageHandler setMessageHandler(MessageHandler replacement) {
-    return std::exchange(handler(), std::move(replacement));
+    return std::exchange(installedMessageHandler(), std::move(replacement));
 }
 
 } // namespace ui

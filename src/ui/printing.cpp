@@ -44,7 +44,7 @@ const QMarginsF kMargins(20, 12, 12, 12);
 constexpr double kHeaderPoints = 9;
 constexpr int kFewestEntries = 3; // in a run of a list's entries below the window
 
-PrintHandler& handler() {
+PrintHandler& installedPrintHandler() {
     static PrintHandler installed;
     return installed;
 }
@@ -586,15 +586,15 @@ bool saveAsPdf(QWidget* window, Language language, const QString& path) {
 }
 
 void printWindow(QWidget* window, Language language) {
-    if (handler()) {
-        handler()(window);
+    if (installedPrintHandler()) {
+        installedPrintHandler()(window);
         return;
     }
     if (!printOnDefaultPrinter(window, language)) offerPdf(window, language);
 }
 
 PrintHandler setPrintHandler(PrintHandler replacement) {
-    return std::exchange(handler(), std::move(replacement));
+    return std::exchange(installedPrintHandler(), std::move(replacement));
 }
 
 } // namespace ui

@@ -4,6 +4,7 @@
 #include "calc/framework/refusal.h"
 #include "core/numbers.h"
 #include "core/steps.h"
+#include "physics/constants.h"
 
 #include <QStringList>
 
@@ -16,9 +17,8 @@ namespace {
 
 constexpr double kAmbientPressure = 100000; // Pa
 constexpr double kAirDensity = 1.2;         // kg/m3 at ambient conditions
-constexpr double kPi = 3.1416;
+constexpr double kPiFourPlaces = 3.1416;
 constexpr double kQuarterPi = 0.7854;
-constexpr double kGravity = 9.81;     // m/s2
 constexpr double kAirFriction = 0.02; // friction coefficient of the air
 constexpr double kSlip = 0.7;         // velocity of the solids over that of the air
 constexpr double kLowSuction = 60000; // Pa below ambient: a suction pressure under 400 mbar abs.
@@ -36,7 +36,7 @@ struct Pipe {
 
 // Solid mass load at air velocity v (m/s): kg of solids per kg of air.
 double massLoad(const Pipe& p, double v) {
-    return checked::divide(4 * p.m, checked::finite(v * (p.D * p.D) * kPi * kAirDensity));
+    return checked::divide(4 * p.m, checked::finite(v * (p.D * p.D) * kPiFourPlaces * kAirDensity));
 }
 
 // The pressure figure K = rho0 v^2 zeta / p0 at air velocity v with mass load mu. The loss
@@ -44,7 +44,7 @@ double massLoad(const Pipe& p, double v) {
 // friction of the solids, their lifting over H and the friction of the air.
 double pressureFigure(const Pipe& p, double v, double mu) {
     const double v2 = v * v;
-    const double lifting = checked::divide(2 * kGravity * p.H, checked::finite(kSlip * v2));
+    const double lifting = checked::divide(2 * physics::kStandardGravity * p.H, checked::finite(kSlip * v2));
     const double zeta =
         mu * (1.4 * (1 + p.n / 2) + p.lambda * p.L + lifting) + kAirFriction * checked::divide(p.L, p.D);
     return checked::finite(kAirDensity * v2 * zeta / kAmbientPressure);
@@ -132,10 +132,10 @@ QString fieldOf(ConveyingInput input) {
     return {};
 }
 
-const MessageStyle kStyle{Message::Icon::None, QStringLiteral("Information")};
+const MessageStyle kConveyingStyle{Message::Icon::None, QStringLiteral("Information")};
 
 Message box(const QStringList& lines) {
-    return {kStyle.icon, kStyle.title, lines.join(QLatin1Char('\n'))};
+    return {kConveyingStyle.icon, kConveyingStyle.title, lines.join(QLatin1Char('\n'))};
 }
 
 // The results of a calculation that found no operating point; the captions stay.
@@ -299,7 +299,7 @@ void calculateConveying(Form& f) {
     for (const Input& input : inputs())
         if (!num::read(f.text(input.field), f.locale())) unreadable.append(input.caption.in(f.language()));
     if (!unreadable.isEmpty()) {
-        refuse(f, refusal(kStyle, f.language(), kEnterNumber, unreadable));
+        refuse(f, refusal(kConveyingStyle, f.language(), kEnterNumber, unreadable));
         return;
     }
 
@@ -315,14 +315,15 @@ void calculateConveying(Form& f) {
     line.extraDrop = f.number("dpzus");
     line.lossCoefficient = f.number("lambda");
     if (line.massFlow < 0) {
-        refuse(f, refusal(kStyle, f.language(), kEnterNotNegative, {captionOf("qskgh").in(f.language())}));
+        refuse(f, refusal(kConveyingStyle, f.language(), kEnterNotNegative,
+                          {captionOf("qskgh").in(f.language())}));
         return;
     }
     Conveying r;
     try {
         r = convey(line);
     } catch (const StepFailure&) {
-        refuse(f, beyondRange(kStyle, f.language()));
+        refuse(f, beyondRange(kConveyingStyle, f.language()));
         return;
     }
 

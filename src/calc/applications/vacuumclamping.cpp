@@ -2,6 +2,7 @@
 
 #include "calc/framework/refusal.h"
 #include "core/steps.h"
+#include "physics/constants.h"
 
 #include <array>
 
@@ -9,7 +10,8 @@ namespace calc {
 
 namespace {
 
-constexpr double kGravity = 9.81; // m/s2; the acceleration is entered in multiples of it
+// The acceleration is entered in multiples of standard gravity.
+constexpr double kGravity = physics::kStandardGravity;
 
 struct LoadCase {
     const char* option;

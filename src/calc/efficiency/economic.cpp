@@ -100,7 +100,7 @@ QString header(const Form& f) {
                       : QStringLiteral("period      energy(1)  service(1) energy(2)  service(2) saving(2)");
 }
 
-const MessageStyle kStyle{Message::Icon::Information, QStringLiteral("Info")};
+const MessageStyle kEconomicStyle{Message::Icon::Information, QStringLiteral("Info")};
 
 // What the payback month shows where the savings never make up for the additional investment.
 const Bilingual kNotPaidBack{"nicht innerhalb der Nutzungsdauer", "not within the useful life"};
@@ -110,7 +110,7 @@ Message notFoundMessage(const Form& f) {
                             f.german() ? QStringLiteral("Interner Zinssatz nicht gefunden!   ")
                                        : QStringLiteral("Internal rate of return (IRR) not found!   "),
                             QStringLiteral("   "), QString(17, QLatin1Char(' '))};
-    return {kStyle.icon, kStyle.title, lines.join(QLatin1Char('\n'))};
+    return {kEconomicStyle.icon, kEconomicStyle.title, lines.join(QLatin1Char('\n'))};
 }
 
 Message programInformation(const Form& f) {
@@ -185,7 +185,7 @@ bool computeEconomicEfficiency(Form& f, CashFlowTable table) {
     }
     // No result follows from a field that cannot be read: the window names them and shows none.
     if (!unreadable.isEmpty()) {
-        f.showMessage(refusal(kStyle, economicEfficiency(), f, kEnterNumber, unreadable));
+        f.showMessage(refusal(kEconomicStyle, economicEfficiency(), f, kEnterNumber, unreadable));
         for (const QString& result : economicEfficiency().resultLabels())
             f.setText(result, QString());
         f.clearItems("List1");

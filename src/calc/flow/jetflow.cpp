@@ -17,7 +17,7 @@ namespace {
 constexpr double kCriticalRatio = 0.5283;
 // The gas constant of dry air as the velocity formulas write it, J/(kg K).
 constexpr double kVelocityGasConstant = 287.06;
-constexpr double kPi = 3.141592654;
+constexpr double kPiNinePlaces = 3.141592654;
 constexpr double kAbsoluteZero = -273.15; // degrees C
 
 const Bilingual kEnterAboveAbsoluteZero{"Bitte eine Temperatur über -273,15 °C eingeben für:",
@@ -70,8 +70,8 @@ void computeJetFlow(Form& f) {
 
     double areaM2 = 0; // nozzle cross section for the mass flow, m2
     float area = 0;    // the same in mm2 for display
-    s.run([&] { areaM2 = kPi / 4 * checked::power(f.number("dduese") / 1000, 2); });
-    s.run([&] { area = checked::single(kPi / 4 * checked::power(f.number("dduese"), 2)); });
+    s.run([&] { areaM2 = kPiNinePlaces / 4 * checked::power(f.number("dduese") / 1000, 2); });
+    s.run([&] { area = checked::single(kPiNinePlaces / 4 * checked::power(f.number("dduese"), 2)); });
     float m = 0; // kg/h; the velocity per hour is a single-precision value of its own
     s.run([&] { m = checked::single(areaM2 * rhoNozzle * checked::single(3600.0 * w)); });
 
