@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing (Debian 12, as root), runs the fuzz targets briefly, builds with
-# AddressSanitizer and UndefinedBehaviorSanitizer and runs every test, printing against a real
-# print system; then builds the Debian package from a release build and checks it.
+# Installs what is missing (Debian 12, as root), builds with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs every test, printing against a real print system; beside the
+# tests it runs the fuzz targets briefly and builds and checks the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ ccache qt6-base-dev libgl-dev libbenchmark-dev libboost-dev
           cups cups-client printer-driver-cups-pdf clang-14 libclang-rt-14-dev llvm-14
           dpkg-dev file desktop-file-utils help2man lintian devscripts appstream
-          poppler-utils fonts-dejavu-core)
+          poppler-utils fonts-dejavu-core lld)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -32,19 +32,35 @@ fi
 # character codes, so the tests can read the printed text back from the PDF it writes.
 lpadmin -p quarvik-pdf -o pdftops-renderer-default=pdftocairo
 
-# A short run of each fuzz target (libFuzzer under clang, own build in build/fuzz): the seeds,
-# among them every input that once broke a target, and fresh inputs from a fixed seed.
-QUARVIK_FUZZ_SEED=1 bash scripts/fuzz.sh 15
-
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUARVIK_SANITIZE=ON
+# The tests' build: clang (whose precompiled headers pay off) with AddressSanitizer and
+# UndefinedBehaviorSanitizer; only what the tests need.
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUARVIK_SANITIZE=ON -DQUARVIK_BENCH=OFF \
+      -DCMAKE_CXX_COMPILER=clang++-14
 cmake --build build/test
-QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure
 
-# The Debian package, from a release build (with Debian's hardening flags), checked by
-# check-package.sh: its files and dependencies, desktop entry and AppStream metadata, hardening,
-# and lintian --pedantic, where an error or warning fails.
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARVIK_TESTS=OFF -DQUARVIK_BENCH=OFF
-cmake --build build/release
-rm -f build/release/quarvik_*.deb # a package of an earlier version would be checked too
-(cd build/release && cpack)
-bash scripts/check-package.sh build/release
+# While the tests run, beside them: a short run of each fuzz target (libFuzzer under clang, own
+# build in build/fuzz: the seeds, among them every input that once broke a target, and fresh
+# inputs from a fixed seed), and the Debian package from a release build (with Debian's hardening
+# flags), checked by check-package.sh: its files and dependencies, desktop entry and AppStream
+# metadata, hardening, and lintian --pedantic, where an error or warning fails.
+mkdir -p build
+(QUARVIK_FUZZ_SEED=1 bash scripts/fuzz.sh 15) >build/fuzz-smoke.log 2>&1 &
+fuzz=$!
+(
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARVIK_TESTS=OFF -DQUARVIK_BENCH=OFF
+    cmake --build build/release
+    rm -f build/release/quarvik_*.deb # a package of an earlier version would be checked too
+    (cd build/release && cpack)
+    bash scripts/check-package.sh build/release
+) >build/package.log 2>&1 &
+package=$!
+
+status=0
+QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure --parallel "$(nproc)" || status=1
+wait "$fuzz" || { status=1; echo "fuzz targets: FAILED"; }
+echo "--- fuzz targets (build/fuzz-smoke.log)"
+tail -n 80 build/fuzz-smoke.log
+wait "$package" || { status=1; echo "package: FAILED"; }
+echo "--- package (build/package.log)"
+tail -n 80 build/package.log
+exit "$status"

@@ -64,17 +64,27 @@ private slots:
 namespace {
 
 // The window a test row looks at: a calculator's, or the main window (no calculator).
+// A window on show, fresh for each test row: the main window of a new program, or a calculator's
+// window of its own (without a main window, which it does not need).
 struct Shown {
     std::unique_ptr<Application> app;
+    std::unique_ptr<GlobalState> state;
+    std::unique_ptr<CalculatorWindows> windows;
     QWidget* window = nullptr;
 };
 
 Shown show(const CalculatorDescription* calculator, const Setting& setting) {
     QLocale::setDefault(setting.locale);
-    Shown shown{std::make_unique<Application>()};
-    shown.window = shown.app->mainWindow();
-    if (setting.language == Language::German) shown.window->findChild<QRadioButton*>("Option6")->click();
-    if (calculator) shown.window = shown.app->calculators().open(*calculator, setting.language);
+    Shown shown;
+    if (calculator) {
+        shown.state = std::make_unique<GlobalState>();
+        shown.windows = std::make_unique<CalculatorWindows>(*shown.state);
+        shown.window = shown.windows->open(*calculator, setting.language);
+    } else {
+        shown.app = std::make_unique<Application>();
+        shown.window = shown.app->mainWindow();
+        if (setting.language == Language::German) shown.window->findChild<QRadioButton*>("Option6")->click();
+    }
     shown.window->activateWindow();
     if (!QTest::qWaitForWindowActive(shown.window)) qWarning("window not active");
     return shown;
