@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets (clang 14 with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer)
-# in build/fuzz and runs each for the given number of seconds, then prints how many inputs each ran.
+# Runs the fuzz targets (clang 14 with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer)
+# for a time or a number of inputs each, then prints how many inputs each ran. It builds them in
+# build/fuzz, or takes them from the build QUARVIK_FUZZ_BUILD names (the test command's sanitizer
+# build, which has them too).
 #
 #   bash scripts/fuzz.sh [SECONDS] [TARGET...]     default: 60 seconds, every target
+#   bash scripts/fuzz.sh --smoke [TARGET...]       the test command's short run: as many fresh
+#                                                  inputs as 15 seconds on the build machine ran
 #
 # QUARVIK_FUZZ_SEED fixes libFuzzer's random seed, so a run goes the same way each time (the test
 # script's short run does); without it every run tries other inputs.
@@ -17,10 +21,17 @@ seconds=${1:-60}
 [ $# -gt 0 ] && shift
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(fuzz_numbers fuzz_calculators fuzz_search)
+# The short run's inputs per target: what 15 seconds ran on the two-core build machine.
+declare -A smoke=([fuzz_numbers]=300000 [fuzz_calculators]=40000 [fuzz_search]=25000)
 
 build=build/fuzz
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUARVIK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
-cmake --build "$build"
+if [ -n "${QUARVIK_FUZZ_BUILD:-}" ]; then
+    targets_from=$QUARVIK_FUZZ_BUILD
+else
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUARVIK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
+    cmake --build "$build"
+    targets_from=$build
+fi
 
 if [ -x /usr/lib/llvm-14/bin/llvm-symbolizer ]; then
     export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
@@ -42,8 +53,10 @@ for target in "${targets[@]}"; do
     status=0
     seed=()
     [ -n "${QUARVIK_FUZZ_SEED:-}" ] && seed=(-seed="$QUARVIK_FUZZ_SEED")
-    "$build/fuzz/$target" "$corpus" "fuzz/corpus/$target" -dict=fuzz/numbers.dict "${seed[@]}" \
-        -max_total_time="$seconds" -max_len=512 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    limit=(-max_total_time="$seconds")
+    [ "$seconds" = --smoke ] && limit=(-runs="${smoke[$target]}")
+    "$targets_from/fuzz/$target" "$corpus" "fuzz/corpus/$target" -dict=fuzz/numbers.dict "${seed[@]}" \
+        "${limit[@]}" -max_len=512 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$build/artifacts/$target-" >"$log" 2>&1 || status=$?
     elapsed=$(($(date +%s) - start))
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)

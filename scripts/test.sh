@@ -33,18 +33,18 @@ fi
 lpadmin -p quarvik-pdf -o pdftops-renderer-default=pdftocairo
 
 # The tests' build: clang (whose precompiled headers pay off) with AddressSanitizer and
-# UndefinedBehaviorSanitizer; only what the tests need.
+# UndefinedBehaviorSanitizer; it has the fuzz targets too, on the same core library.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUARVIK_SANITIZE=ON -DQUARVIK_BENCH=OFF \
       -DCMAKE_CXX_COMPILER=clang++-14
 cmake --build build/test
 
-# While the tests run, beside them: a short run of each fuzz target (libFuzzer under clang, own
-# build in build/fuzz: the seeds, among them every input that once broke a target, and fresh
-# inputs from a fixed seed), and the Debian package from a release build (with Debian's hardening
-# flags), checked by check-package.sh: its files and dependencies, desktop entry and AppStream
-# metadata, hardening, and lintian --pedantic, where an error or warning fails.
+# While the tests run, beside them: a short run of each fuzz target (libFuzzer: the seeds, among
+# them every input that once broke a target, and a fixed number of fresh inputs from a fixed seed),
+# and the Debian package from a release build (with Debian's hardening flags), checked by
+# check-package.sh: its files and dependencies, desktop entry and AppStream metadata, hardening,
+# and lintian --pedantic, where an error or warning fails.
 mkdir -p build
-(QUARVIK_FUZZ_SEED=1 bash scripts/fuzz.sh 15) >build/fuzz-smoke.log 2>&1 &
+(QUARVIK_FUZZ_SEED=1 QUARVIK_FUZZ_BUILD=build/test bash scripts/fuzz.sh --smoke) >build/fuzz-smoke.log 2>&1 &
 fuzz=$!
 (
     cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARVIK_TESTS=OFF -DQUARVIK_BENCH=OFF
