@@ -6,6 +6,7 @@
 #include "catalogue/curves.h"
 #include "core/numbers.h"
 #include "duty/duty.h"
+#include "physics/pipe.h"
 #include "selection/evaluation.h"
 
 #include <boost/math/quadrature/gauss_kronrod.hpp>
@@ -370,7 +371,7 @@ void tst_Duty::leakEquilibriumAndTime() {
     const duty::Outcome o = duty::evacuate(c, e);
     const double inlet = c.inletPressure(2);
     QVERIFY(relative(c.flowAt(inlet) / 3.6 * inlet, 2) < 1e-12);
-    QVERIFY(relative(duty::Pipe(5, 25).knudsenThroughput(*o.equilibrium, inlet), 2) < 1e-12);
+    QVERIFY(relative(physics::Pipe(5, 25).knudsenThroughput(*o.equilibrium, inlet), 2) < 1e-12);
     QVERIFY(*o.equilibrium > inlet);
 }
 
@@ -389,7 +390,7 @@ void tst_Duty::integrationAgreesWithClosedForm() {
 void tst_Duty::pipeRegimes() {
     // 10 m of 50 mm pipe: C_lam = 135 * 5^4 / 1000 = 84.375 l/s per mbar, C_mol = 12.1 * 5^3 /
     // 1000 = 1.5125 l/s.
-    const duty::Pipe pipe(10, 50);
+    const physics::Pipe pipe(10, 50);
     QCOMPARE(pipe.molecularConductance(), 1.5125);
     // Molecular: at 1e-9 mbar Z = 1; the kinetic theory's (pi / 12) * mean speed * d^3 / l, with
     // the mean speed sqrt(8 R T / (pi M)) of air (M = 28.96 g/mol), agrees within 0.2 %.
@@ -414,7 +415,7 @@ void tst_Duty::pipeRegimes() {
     };
     for (const Figure f : {Figure{50, 20, 1000, 100, 989.68}, Figure{25, 10, 1000, 100, 850.76},
                            Figure{100, 100, 500, 1000, 431.59}}) {
-        const duty::Pipe turbulent(f.L, f.d);
+        const physics::Pipe turbulent(f.L, f.d);
         const double q = f.V1 / 3.6 * f.p1; // mbar l/s
         QVERIFY(turbulent.reynolds(q) > 2320);
         QVERIFY2(std::abs(turbulent.turbulentEntryPressure(q, f.p2) - f.p1) < 0.01,
@@ -427,7 +428,7 @@ void tst_Duty::pipeRegimes() {
     // pressure where it leaves at 313.3 m/s, 125 l/s / (313.3 m/s * 490.87 mm2) = 812.8 mbar, so the
     // vessel needs sqrt(812.8^2 + 1000^2 - 764.2^2) = 1037.6 mbar to push it however low the pump
     // draws.
-    const duty::Pipe shortPipe(1, 25);
+    const physics::Pipe shortPipe(1, 25);
     const double q = 450 / 3.6 * 1000;
     QVERIFY(std::abs(shortPipe.chokePressure(q) - 812.8) < 0.05);
     QVERIFY(std::abs(shortPipe.turbulentEntryPressure(q, 0) - 1037.6) < 0.1);

@@ -1,9 +1,10 @@
 #include "duty/duty.h"
 
-#include "calc/flow/pipepressureloss.h"
 #include "catalogue/catalogue.h"
 #include "core/globalstate.h"
 #include "core/numbers.h"
+#include "physics/pipe.h"
+#include "physics/pipeflow.h"
 
 #include <boost/math/tools/roots.hpp>
 #include <boost/numeric/odeint.hpp>
@@ -104,7 +105,7 @@ public:
         : m_curve(curve) {
         if (!size) return;
         m_pipe.emplace(size->length, size->diameter);
-        const Pipe& pipe = *m_pipe;
+        const physics::Pipe& pipe = *m_pipe;
         m_turbulentFrom = pipe.turbulentFrom();
         m_laminarTop = pipe.knudsenEntryPressure(m_turbulentFrom, curve.inletPressure(m_turbulentFrom));
         // Nikuradse's coefficient lies 1 % below Blasius's where it takes over; the vessel pressure
@@ -112,7 +113,7 @@ public:
         m_nikuradseFrom = pipe.nikuradseFrom();
         m_blasiusTop = pipe.turbulentEntryPressure(
             m_nikuradseFrom, curve.inletPressure(m_nikuradseFrom),
-            calc::pipeflow::friction(std::nextafter(calc::pipeflow::kNikuradseFrom, 0)));
+            physics::pipeflow::friction(std::nextafter(physics::pipeflow::kNikuradseFrom, 0)));
     }
 
     bool hasPipe() const { return m_pipe.has_value(); }
@@ -145,7 +146,7 @@ public:
         const Curve& c = m_curve;
         if (!m_pipe) return pumpThroughput(p);
         if (p <= c.limit()) return 0;
-        const Pipe& pipe = *m_pipe;
+        const physics::Pipe& pipe = *m_pipe;
         if (p <= m_laminarTop) {
             // Continuity S(x) x = C (p - x) for the pump's inlet pressure x, solved for the drop
             // p - x across the pipe, which keeps its precision where the pipe conducts far more
@@ -203,7 +204,7 @@ public:
 
 private:
     const Curve& m_curve;
-    std::optional<Pipe> m_pipe;
+    std::optional<physics::Pipe> m_pipe;
     double m_turbulentFrom = 0; // mbar l/s
     double m_laminarTop = 0;    // mbar: vessel pressure at the turbulent throughput, laminar
     double m_nikuradseFrom = 0; // mbar l/s

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "duty/curve.h"
-#include "duty/pipe.h"
 
 #include <QLocale>
 #include <QString>

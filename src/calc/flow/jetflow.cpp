@@ -1,9 +1,9 @@
 #include "calc/flow/jetflow.h"
 
 #include "calc/framework/refusal.h"
-#include "calc/material/airdensity.h"
 #include "core/numbers.h"
 #include "core/steps.h"
+#include "physics/air.h"
 
 #include <QStringList>
 
@@ -46,8 +46,8 @@ void computeJetFlow(Form& f) {
     // At exactly -273.15 degrees C a density cannot be formed and stays 0.
     float rho1 = 0; // kg/m3
     float rho2 = 0;
-    s.run([&] { rho1 = checked::single(dryAirDensity(f.number("druck1"), f.number("temp1"))); });
-    s.run([&] { rho2 = checked::single(dryAirDensity(f.number("druck2"), f.number("temp2"))); });
+    s.run([&] { rho1 = checked::single(physics::dryAirDensity(f.number("druck1"), f.number("temp1"))); });
+    s.run([&] { rho2 = checked::single(physics::dryAirDensity(f.number("druck2"), f.number("temp2"))); });
 
     // Isentropic outflow for kappa = 1.4.
     float w = 0;          // velocity in the nozzle, m/s

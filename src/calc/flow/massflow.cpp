@@ -1,8 +1,8 @@
 #include "calc/flow/massflow.h"
 
-#include "calc/material/airdensity.h"
 #include "core/numbers.h"
 #include "core/steps.h"
+#include "physics/air.h"
 
 namespace calc {
 
@@ -18,7 +18,7 @@ void convertMassFlow(Form& f) {
     // would come out 0.001 m3/h lower.
     double rho = 0;
     float v = 0;
-    s.run([&] { rho = dryAirDensity(f.number("p"), f.number("t")); });
+    s.run([&] { rho = physics::dryAirDensity(f.number("p"), f.number("t")); });
     s.run([&] { v = checked::single(checked::divide(f.number("m"), rho)); }); // fails at 0 mbar
     // Three decimals from 1 m3/h on; smaller volume flows keep their seven digits.
     s.run([&] {

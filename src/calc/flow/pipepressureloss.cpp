@@ -1,9 +1,9 @@
 #include "calc/flow/pipepressureloss.h"
 
 #include "calc/framework/refusal.h"
-#include "calc/material/airdensity.h"
 #include "core/numbers.h"
 #include "core/steps.h"
+#include "physics/pipeflow.h"
 
 #include <QStringList>
 
@@ -11,25 +11,7 @@
 
 namespace calc {
 
-namespace pipeflow {
-
-double density(double p) {
-    return 100 * p / (kGasConstantAir * kTemperature);
-}
-
-double friction(double reynolds) {
-    if (reynolds < kNikuradseFrom) return 0.3164 * checked::power(reynolds, -0.25);
-    return 0.0032 + 0.221 * checked::power(reynolds, -0.237);
-}
-
-double exitPressureRatioSquared(double friction, double lengthPerDiameter, double density,
-                                double velocitySquared, double entryPressure) {
-    return 1 - checked::divide(friction * lengthPerDiameter * density * velocitySquared, entryPressure);
-}
-
-} // namespace pipeflow
-
-using namespace pipeflow;
+using namespace physics::pipeflow;
 
 PipeFlow pipeFlow(float d, float length, float p1, float v1) {
     Steps s;

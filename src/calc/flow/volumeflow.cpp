@@ -1,8 +1,8 @@
 #include "calc/flow/volumeflow.h"
 
-#include "calc/material/airdensity.h"
 #include "core/numbers.h"
 #include "core/steps.h"
+#include "physics/air.h"
 
 namespace calc {
 
@@ -40,7 +40,7 @@ void convertVolumeFlow(Form& f) {
     f.setNumber("v2", v2);
 
     double rho1 = 0;
-    s.run([&] { rho1 = dryAirDensity(p1(), t1()); });
+    s.run([&] { rho1 = physics::dryAirDensity(p1(), t1()); });
     float m = 0;
     s.run([&] { m = checked::single(v1() * rho1); });
     f.setNumber("mpunktaus", m);

@@ -2,13 +2,9 @@
 
 #include "core/numbers.h"
 #include "core/steps.h"
+#include "physics/air.h"
 
 namespace calc {
-
-double dryAirDensity(double p, double t) {
-    // 100 turns mbar into Pa, 273.15 degrees C into K.
-    return checked::divide(checked::finite(100 * p), kGasConstantAir * (t + 273.15));
-}
 
 void computeAirDensity(Form& f) {
     // A failing step ends the computation; results not yet written keep their text.
@@ -23,7 +19,7 @@ void computeAirDensity(Form& f) {
     float rho = 0;
     s.run([&] { p = f.number("p"); });
     s.run([&] { t = f.number("t"); });
-    s.run([&] { rho = checked::single(dryAirDensity(p, t)); });
+    s.run([&] { rho = checked::single(physics::dryAirDensity(p, t)); });
     // Rounded to 6 decimals from 10 mbar on; below that the seven digits would lose the value.
     s.run([&] {
         if (p >= 10) rho = num::roundHalfUp(rho, 6);
@@ -38,8 +34,8 @@ const CalculatorDescription& airDensity() {
         d.title = {"Dichte von Luft", "Air Density"};
         d.elements = {
             Paragraph{"Label7",
-                  {"Berechnung der Dichte reiner Luft in Abhängigkeit von Druck und Temperatur:",
-                   "Calculation of the density of pure air depending on pressure and temperature:"}},
+                      {"Berechnung der Dichte reiner Luft in Abhängigkeit von Druck und Temperatur:",
+                       "Calculation of the density of pure air depending on pressure and temperature:"}},
             Row{"Label1",
                 {"Druck", "pressure"},
                 "p",

@@ -1,8 +1,8 @@
 #include "calc/material/altitude.h"
 
-#include "calc/material/airdensity.h"
 #include "core/numbers.h"
 #include "core/steps.h"
+#include "physics/air.h"
 
 namespace calc {
 
@@ -19,7 +19,7 @@ void computeAltitude(Form& f) {
     // the seven digits would lose the value.
     if (p >= 1) p = num::roundHalfUp(p, 3);
     float rho = 0;
-    s.run([&] { rho = checked::single(dryAirDensity(p, 0)); });
+    s.run([&] { rho = checked::single(physics::dryAirDensity(p, 0)); });
     if (p >= 10) rho = num::roundHalfUp(rho, 6);
     f.setNumber("p", p);
     f.setNumber("rho", rho);
@@ -31,13 +31,14 @@ const CalculatorDescription& altitude() {
         d.id = "calc04";
         d.title = {"Druck und Dichte in größeren Höhen", "Pressure and Density at higher Altitudes"};
         d.elements = {
-            Paragraph{"Label1",
-                  {"Berechnung des Druckes abhängig von der Höhe bei einer Temperatur von 0 °C unter Annahme "
-                   "einer von der Höhe unabhängigen Fallbeschleunigung, Druck auf Höhe des Meeresspiegels "
-                   "(NN) = 1,01 bar (abs.):",
-                   "Calculation of the pressure depending on the altitude at a temperature of 0°C, under the "
-                   "assumption of a constant acceleration due to gravity, pressure on sea level (NN) = 1,01 "
-                   "bar (abs.):"}},
+            Paragraph{
+                "Label1",
+                {"Berechnung des Druckes abhängig von der Höhe bei einer Temperatur von 0 °C unter Annahme "
+                 "einer von der Höhe unabhängigen Fallbeschleunigung, Druck auf Höhe des Meeresspiegels "
+                 "(NN) = 1,01 bar (abs.):",
+                 "Calculation of the pressure depending on the altitude at a temperature of 0°C, under the "
+                 "assumption of a constant acceleration due to gravity, pressure on sea level (NN) = 1,01 "
+                 "bar (abs.):"}},
             Row{"Label2",
                 {"Höhe über Meeresspiegel", "altitude above sea level"},
                 "h",

@@ -1,8 +1,8 @@
 #include "calc/material/humidair.h"
 
-#include "calc/material/airdensity.h"
-#include "calc/material/water.h"
 #include "core/steps.h"
+#include "physics/air.h"
+#include "physics/water.h"
 
 #include <QStringList>
 
@@ -74,7 +74,7 @@ void computeHumidAir(Form& f) {
     s.run([&] { p = f.number("pgemisch"); });
 
     float ps = 0;
-    s.run([&] { ps = saturationPressure(t); });
+    s.run([&] { ps = physics::saturationPressure(t); });
     f.setNumber("sdruckaus", ps);
 
     // The pressure meets ps in single precision, so p = ps has no maximum; neither has p < ps.
@@ -103,7 +103,7 @@ void computeHumidAir(Form& f) {
 
     float rho = 0;
     s.run([&] {
-        if (p > 0) rho = checked::single(dryAirDensity(p, t) * (1 - 0.378 * pw / p));
+        if (p > 0) rho = checked::single(physics::dryAirDensity(p, t) * (1 - 0.378 * pw / p));
     });
     f.setNumber("dichteaus", rho);
 

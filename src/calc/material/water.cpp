@@ -1,47 +1,11 @@
 #include "calc/material/water.h"
 
 #include "core/steps.h"
-
-#include <array>
+#include "physics/water.h"
 
 namespace calc {
 
 namespace {
-
-struct SteamRow {
-    double t;  // degrees C
-    double ps; // mbar
-};
-
-// Saturation pressure above 70 degrees C.
-constexpr std::array<SteamRow, 17> kSteamTable{{{70, 311.6},
-                                                {75, 385.5},
-                                                {80, 473.6},
-                                                {85, 578},
-                                                {90, 701.1},
-                                                {95, 845.3},
-                                                {100, 1013.3},
-                                                {110, 1432.7},
-                                                {120, 1985.4},
-                                                {130, 2701},
-                                                {140, 3614},
-                                                {150, 4760},
-                                                {160, 6181},
-                                                {170, 7920},
-                                                {180, 10027},
-                                                {190, 12551},
-                                                {200, 15549}}};
-
-// Linear interpolation between the last row below t and the row after it.
-double fromSteamTable(double t) {
-    std::size_t lower = 0;
-    while (lower + 1 < kSteamTable.size() && kSteamTable[lower + 1].t < t)
-        ++lower;
-    if (lower + 1 == kSteamTable.size()) throw StepFailure(); // beyond the table
-    const SteamRow& a = kSteamTable[lower];
-    const SteamRow& b = kSteamTable[lower + 1];
-    return a.ps + (b.ps - a.ps) * (t - a.t) / (b.t - a.t);
-}
 
 // The physical states the state label shows.
 const Bilingual kGaseous{"gasförmig (Dampf)", "gaseous (vapour)"};
@@ -55,13 +19,6 @@ QString stateText(Language language, bool condensed, bool ice) {
 }
 
 } // namespace
-
-float saturationPressure(double t) {
-    if (t > 70) return checked::single(fromSteamTable(t));
-    if (t < 0.01) // over ice: anchored at the triple point, 6.11657 mbar at 273.16 K
-        return checked::single(6.11657 * checked::expo(22.509 * (1 - checked::divide(273.16, t + 273.15))));
-    return checked::single(checked::expo(19.016 - checked::divide(4064.95, t + 236.25)));
-}
 
 void computeWater(Form& f) {
     Steps s;
@@ -78,7 +35,7 @@ void computeWater(Form& f) {
     float rho = 0;
     s.run([&] { t = f.number("wdtemp"); });
     s.run([&] { p = f.number("wddruck"); });
-    s.run([&] { ps = saturationPressure(t); });
+    s.run([&] { ps = physics::saturationPressure(t); });
     // 100 turns mbar into Pa.
     s.run([&] { rho = checked::single(checked::divide(100 * p, kGasConstantVapour * (t + 273.15))); });
     // Compared in single precision, as ps is held: at 100 degrees C, 1013.3 mbar is still vapour.

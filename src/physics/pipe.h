@@ -5,7 +5,7 @@
 // conductance and, where the flow turns turbulent or chokes, as compressible isothermal flow with
 // the friction law of the pipe pressure loss calculator, its exit velocity capped at the speed of
 // sound. Pressures in mbar (absolute), throughputs in mbar l/s, conductances in l/s.
-namespace duty {
+namespace physics {
 
 class Pipe {
 public:
@@ -58,4 +58,4 @@ private:
     double m_reynoldsPerThroughput; // per mbar l/s
 };
 
-} // namespace duty
+} // namespace physics

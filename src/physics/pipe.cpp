@@ -1,7 +1,7 @@
-#include "duty/pipe.h"
+#include "physics/pipe.h"
 
-#include "calc/flow/pipepressureloss.h"
-#include "calc/material/airdensity.h"
+#include "physics/air.h"
+#include "physics/pipeflow.h"
 
 #include <boost/math/tools/roots.hpp>
 
@@ -10,7 +10,7 @@
 #include <numbers>
 #include <stdexcept>
 
-namespace duty {
+namespace physics {
 
 namespace {
 
@@ -43,9 +43,8 @@ Pipe::Pipe(double length, double diameter)
     const double dm = diameter / 1000; // m
     m_area = std::numbers::pi * dm * dm / 4;
     // Re = (mass flow / A) d / eta, mass flow = throughput / (R T).
-    m_reynoldsPerThroughput =
-        dm / (kMbarLitrePerPascalCubicMetre * calc::kGasConstantAir * calc::pipeflow::kTemperature * m_area *
-              calc::pipeflow::kDynamicViscosity);
+    m_reynoldsPerThroughput = dm / (kMbarLitrePerPascalCubicMetre * kGasConstantAir * pipeflow::kTemperature *
+                                    m_area * pipeflow::kDynamicViscosity);
 }
 
 double Pipe::conductance(double pm) const {
@@ -73,20 +72,19 @@ double Pipe::knudsenDrop(double q, double y) const {
 }
 
 double Pipe::turbulentFrom() const {
-    return calc::pipeflow::kLaminarBelow / m_reynoldsPerThroughput;
+    return pipeflow::kLaminarBelow / m_reynoldsPerThroughput;
 }
 
 double Pipe::nikuradseFrom() const {
-    return calc::pipeflow::kNikuradseFrom / m_reynoldsPerThroughput;
+    return pipeflow::kNikuradseFrom / m_reynoldsPerThroughput;
 }
 
 double Pipe::turbulentLoss(double q, double friction) const {
     // The pressure loss calculator's X = (p2 / p1)^2 = 1 - K / p1^2 at an entry of 1 mbar.
     const double entry = 1;                            // mbar
     const double velocity = q / entry / 1000 / m_area; // m/s
-    const double x = calc::pipeflow::exitPressureRatioSquared(friction, m_length / (m_diameter / 1000),
-                                                              calc::pipeflow::density(entry),
-                                                              velocity * velocity, 100 * entry);
+    const double x = pipeflow::exitPressureRatioSquared(
+        friction, m_length / (m_diameter / 1000), pipeflow::density(entry), velocity * velocity, 100 * entry);
     return (1 - x) * entry * entry;
 }
 
@@ -96,16 +94,16 @@ double Pipe::turbulentEntryPressure(double q, double y, double friction) const {
 }
 
 double Pipe::turbulentEntryPressure(double q, double y) const {
-    return turbulentEntryPressure(q, y, calc::pipeflow::friction(reynolds(q)));
+    return turbulentEntryPressure(q, y, pipeflow::friction(reynolds(q)));
 }
 
 double Pipe::chokePressure(double q) const {
     // The exit's volume flow q / y l/s through the area at the speed of sound.
-    return q / 1000 / (calc::pipeflow::kSpeedOfSound * m_area);
+    return q / 1000 / (pipeflow::kSpeedOfSound * m_area);
 }
 
 double Pipe::chokeVolumeFlow() const {
-    return calc::pipeflow::kSpeedOfSound * m_area * 3600;
+    return pipeflow::kSpeedOfSound * m_area * 3600;
 }
 
-} // namespace duty
+} // namespace physics
