@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "core/version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -9,7 +10,7 @@ namespace {
 
 // Reads the command line; --help and --version print their text and end the program here.
 void readArguments(QCoreApplication& app) {
-    QCoreApplication::setApplicationVersion(QStringLiteral(QUARVIK_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Kestrava Quarvik: chooses vacuum pumps and compressors for an operating point from the "

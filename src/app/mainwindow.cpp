@@ -50,7 +50,7 @@ MainWindow::MainWindow(GlobalState& state, CalculatorWindows& calculators, std::
     , m_calculators(calculators)
     , m_newSearch(std::move(newSearch)) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(ui::kProgramName);
+    setWindowTitle(kProgramName);
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     buildMenus();
@@ -581,7 +581,7 @@ void MainWindow::getappdata() {
 void MainWindow::programInformation() {
     const bool de = language() == kGerman;
     const QStringList lines =
-        de ? QStringList{QStringLiteral("Maschinen-Auswahlprogramm Version 3.2"),
+        de ? QStringList{QStringLiteral("Maschinen-Auswahlprogramm Version ") + QString::fromLatin1(kVersion),
                          QStringLiteral("    "),
                          QStringLiteral("Technische Daten gemäß Gesamtkatalog, Stand 05/2006,"),
                          QStringLiteral("aktualisiert 12/2008,"),
@@ -597,7 +597,7 @@ void MainWindow::programInformation() {
                          QStringLiteral("    "),
                          QStringLiteral("            © 2006–2008 Kestrava. Alle Rechte vorbehalten.")}
            : QStringList{
-                 QStringLiteral("Machine Selection Program Version 3.2"),
+                 QStringLiteral("Machine Selection Program Version ") + QString::fromLatin1(kVersion),
                  QStringLiteral("    "),
                  QStringLiteral("Technical data according to General Catalogue 05/2006,"),
                  QStringLiteral("updated 12/2008,"),

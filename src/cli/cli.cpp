@@ -6,6 +6,7 @@
 #include "catalogue/curves.h"
 #include "core/globalstate.h"
 #include "core/numbers.h"
+#include "core/version.h"
 #include "duty/duty.h"
 #include "selection/evaluation.h"
 #include "selection/search.h"
@@ -599,7 +600,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
         return 0;
     }
     if (parser.isSet(QStringLiteral("version"))) {
-        out << "quarvik-cli " QUARVIK_VERSION "\n";
+        out << "quarvik-cli " << kVersion << "\n";
         return 0;
     }
     const QStringList commands = parser.positionalArguments();

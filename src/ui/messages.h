@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/framework/form.h"
+#include "core/message.h"
 
 #include <QWidget>
 

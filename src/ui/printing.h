@@ -1,6 +1,7 @@
 #pragma once
 
-#include "calc/framework/form.h"
+#include "core/language.h"
+#include "core/version.h"
 
 #include <QDateTime>
 #include <QString>
@@ -23,9 +24,6 @@ class QAbstractItemView;
 // language, to save the print as a PDF file named after the window's title and the date. Tests may
 // install a handler.
 namespace ui {
-
-// The program and its version, as the main window's title and every print's header name them.
-inline const QString kProgramName = QStringLiteral("Kestrava Quarvik 3.2");
 
 using PrintHandler = std::function<void(QWidget* window)>;
 

@@ -11,13 +11,6 @@
 #include <variant>
 #include <vector>
 
-// A text in the window's two languages.
-struct Bilingual {
-    QString de;
-    QString en;
-    const QString& in(Language language) const { return language == Language::German ? de : en; }
-};
-
 // A calculator window is described as a tree of elements, from top to bottom; containers
 // (side-by-side sections, captioned frames, drawings) hold elements of their own. Every control
 // carries the name the program knows it by. One generic window builds any such tree.

@@ -2,6 +2,8 @@
 
 #include "calc/framework/resultrows.h"
 #include "core/globalstate.h"
+#include "core/language.h"
+#include "core/message.h"
 
 #include <QHash>
 #include <QLocale>
@@ -11,17 +13,6 @@
 
 #include <functional>
 #include <vector>
-
-enum class Language { German, English };
-
-// A message box: modal, OK only, with an optional icon, a title and lines joined by line breaks.
-struct Message {
-    enum class Icon { None, Information, Exclamation };
-    Icon icon = Icon::None;
-    QString title;
-    QString text;
-    bool operator==(const Message&) const = default;
-};
 
 // Values a window keeps in variables of its own: numbers (single-precision ones held exactly as
 // doubles, whole numbers exactly), texts and arrays. Each starts at 0, "" or zeros when the program
