@@ -6,6 +6,7 @@
 #include "catalogue/curves.h"
 #include "core/numbers.h"
 #include "duty/duty.h"
+#include "duty/texts.h"
 #include "physics/pipe.h"
 #include "selection/evaluation.h"
 

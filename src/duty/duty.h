@@ -140,19 +140,4 @@ struct Found {
 // machine, with its time or the reason it cannot do the duty. The query must pass check().
 std::vector<Found> search(const Query& query);
 
-// A time as the evacuation time calculator shows one: seven digits, three decimals from 1 s;
-// beyond single-precision range as a double.
-QString timeText(double seconds, const QLocale& locale);
-// An equilibrium pressure as the program shows a pressure it has computed: in single precision.
-QString equilibriumText(double pressure, const QLocale& locale);
-// Why a search with a required time finds no machine, in language "e" or "d", numbers in the
-// locale's form: no machine reaches the end (below every ultimate pressure, the leak too large for
-// every machine, ...), or those that reach it are all too fast or too slow for the time band. The
-// query must pass check().
-QString noneFoundText(const Query& query, QStringView language, const QLocale& locale);
-
-// The reason as a text for the user in language "e" or "d" ("below the ultimate pressure of 0.1
-// mbar" / "unter dem Endvakuum von 0,1 mbar"), numbers in the locale's form; empty for Reason::None.
-QString reasonText(const Outcome& outcome, QStringView language, const QLocale& locale);
-
 } // namespace duty

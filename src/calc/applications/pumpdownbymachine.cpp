@@ -5,6 +5,7 @@
 #include "catalogue/catalogue.h"
 #include "core/numbers.h"
 #include "duty/duty.h"
+#include "duty/texts.h"
 #include "selection/evaluation.h"
 
 #include <limits>
@@ -29,10 +30,10 @@ struct Typed {
 const Typed kStartCaption{{"Anfangsdruck", "start pressure"}, {"Anfangsüberdruck", "start overpressure"}};
 const Typed kEndCaption{{"Enddruck", "end pressure"}, {"Endüberdruck", "end overpressure"}};
 const Typed kPressureUnit{{"mbar (abs.)", "mbar (abs.)"}, {"mbar (ü)", "mbar (g)"}};
-const Typed kLimitHead{{"Endvakuum mbar (abs.)", "Ultimate Vacuum mbar (abs.)"},
-                       {"Max. Überdruck mbar (ü)", "Max. Overpressure mbar (g)"}};
-const Typed kEndFlowHead{{"Saugvermögen am Ende m³/h", "Suction Capacity at End m³/h"},
-                         {"Volumenstrom am Ende m³/h", "Volume Flow at End m³/h"}};
+const Typed kLimitHead{duty::columnHead(duty::Column::Limit, true),
+                       duty::columnHead(duty::Column::Limit, false)};
+const Typed kEndFlowHead{duty::columnHead(duty::Column::EndFlow, true),
+                         duty::columnHead(duty::Column::EndFlow, false)};
 
 // The captions, units and column heads the machine type relabels.
 struct Relabelled {
@@ -303,13 +304,13 @@ const CalculatorDescription& pumpDownByMachine() {
         d.title = {"Auspumpen und Aufladen nach Maschine", "Pump-Down and Loading by Machine"};
         const Bilingual percent{"%", "%"};
         std::vector<TableColumn> columns{
-            {"Kopf1", {"Bezeichnung", "Name"}},
-            {"Kopf2", {"Funktionsprinzip", "Working Principle"}},
-            {"Kopf3", {"Zeit s", "Time s"}},
+            {"Kopf1", duty::columnHead(duty::Column::Name, true)},
+            {"Kopf2", duty::columnHead(duty::Column::Principle, true)},
+            {"Kopf3", duty::columnHead(duty::Column::Time, true)},
             {"Kopf4", kLimitHead.vacuum},
             {"Kopf5", kEndFlowHead.vacuum},
-            {"Kopf6", {"Gleichgewichtsdruck mbar (abs.)", "Equilibrium mbar (abs.)"}},
-            {"Kopf7", {"Grund", "Reason"}},
+            {"Kopf6", duty::columnHead(duty::Column::Equilibrium, true)},
+            {"Kopf7", duty::columnHead(duty::Column::Reason, true)},
         };
         d.elements = {
             Paragraph{

@@ -1,0 +1,93 @@
+#include "cli/search.h"
+
+#include "catalogue/catalogue.h"
+#include "cli/arguments.h"
+#include "cli/table.h"
+#include "core/globalstate.h"
+#include "core/numbers.h"
+#include "selection/evaluation.h"
+#include "selection/search.h"
+
+#include <QJsonArray>
+
+namespace cli {
+
+SearchResult search(const QCommandLineParser& parser, const QLocale& locale) {
+    GlobalState state;
+    state.maschinentyp = typeCode(parser);
+    state.frequenz = frequency(parser);
+    state.sprache = languageCode(parser);
+    state.maschine = QString();
+    SearchResult r;
+    r.vacuum = *state.maschinentyp == kVacuumPump;
+    r.german = *state.sprache == kGerman;
+
+    const selection::SearchInputs typed{
+        required(parser, QStringLiteral("flow")), required(parser, QStringLiteral("pressure")),
+        parser.value(QStringLiteral("reserve")), parser.value(QStringLiteral("undersize"))};
+    const selection::SearchResult result = selection::search(state, typed, locale);
+    r.flow = result.inputs.vol;
+    r.pressure = result.inputs.druck;
+    r.reserve = result.inputs.volzus;
+    r.undersize = result.inputs.undim;
+
+    const double p = *num::read(result.inputs.druck, locale);
+    const double V = *num::read(result.inputs.vol, locale);
+    for (const QString& name : result.machines) {
+        state.maschine = name;
+        const selection::Evaluation e = selection::rechnen(state, p, V, locale);
+        r.machines.append({name, catalogue::workingPrinciple(name, *state.sprache), e.v, e.sicherheit, e.pmax,
+                           e.label3.value_or(QStringLiteral("0"))});
+    }
+    if (r.machines.isEmpty()) r.message = selection::notFoundMessage(*state.sprache);
+    return r;
+}
+
+void writeText(QTextStream& out, const SearchResult& r) {
+    if (!r.message.isEmpty()) {
+        out << r.message;
+        if (!r.message.endsWith(QLatin1Char('\n'))) out << '\n';
+        return;
+    }
+    const QString unit = r.vacuum ? QStringLiteral("mbar (abs.)")
+                                  : (r.german ? QStringLiteral("mbar") : QStringLiteral("mbar (g)"));
+    const QStringList heads =
+        r.german
+            ? QStringList{QStringLiteral("Bezeichnung"),
+                          QStringLiteral("Funktionsprinzip"),
+                          QStringLiteral("Volumenstrom m³/h"),
+                          QStringLiteral("Reserve %"),
+                          (r.vacuum ? QStringLiteral("Endvakuum ") : QStringLiteral("Max. Gegendruck ")) +
+                              unit,
+                          QStringLiteral("Reserve Differenzdruck %")}
+            : QStringList{
+                  QStringLiteral("Name"),
+                  QStringLiteral("Working Principle"),
+                  QStringLiteral("Suction Capacity m³/h"),
+                  QStringLiteral("Capacity Reserve %"),
+                  (r.vacuum ? QStringLiteral("Ultimate Vacuum ") : QStringLiteral("Max. Backpressure ")) +
+                      unit,
+                  QStringLiteral("Pressure Difference Reserve %")};
+    QList<QStringList> cells;
+    for (const SearchResult::Machine& m : r.machines)
+        cells.append({m.name, m.principle, m.flow, m.reserve, m.limit, m.pressureReserve});
+    printTable(out, heads, cells);
+}
+
+QJsonObject toJson(const SearchResult& r) {
+    QJsonArray machines;
+    for (const SearchResult::Machine& m : r.machines)
+        machines.append(QJsonObject{{"name", m.name},
+                                    {"principle", m.principle},
+                                    {"flow", m.flow},
+                                    {"reserve", m.reserve},
+                                    {"pressure_limit", m.limit},
+                                    {"pressure_reserve", m.pressureReserve}});
+    const QJsonObject inputs{
+        {"flow", r.flow}, {"pressure", r.pressure}, {"reserve", r.reserve}, {"undersize", r.undersize}};
+    return {{"inputs", inputs},
+            {"machines", machines},
+            {"message", r.message.isEmpty() ? QJsonValue() : QJsonValue(r.message)}};
+}
+
+} // namespace cli

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QJsonObject>
+#include <QList>
+#include <QLocale>
+#include <QTextStream>
+
+// quarvik-cli search: the machine search of the main window.
+namespace cli {
+
+struct SearchResult {
+    bool vacuum = true;
+    bool german = false;
+    // The inputs as the search normalised them.
+    QString flow, pressure, reserve, undersize;
+    // Each machine as the window shows it when its list entry is chosen.
+    struct Machine {
+        QString name, principle, flow, reserve, limit, pressureReserve;
+    };
+    QList<Machine> machines;
+    QString message; // that no suitable machine was found; empty when some were
+};
+
+SearchResult search(const QCommandLineParser& parser, const QLocale& locale);
+void writeText(QTextStream& out, const SearchResult& result);
+QJsonObject toJson(const SearchResult& result);
+
+} // namespace cli
