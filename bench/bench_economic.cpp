@@ -40,7 +40,7 @@ void searchRepeatedly(benchmark::State& bench, CalcWindow* w, int expectedLines)
 // The worst case: ten years, 1 EUR of additional investment and savings so large that no rate is
 // found within the 1000 passes; the message, the restored rate and a last full computation end it.
 void rateNotFoundOverTenYears(benchmark::State& bench) {
-    GlobalState global;
+    HandOver global;
     CalculatorWindows windows(global);
     int messages = 0;
     const auto previous = ui::setMessageHandler([&](QWidget*, const Message&) { ++messages; });
@@ -57,7 +57,7 @@ BENCHMARK(rateNotFoundOverTenYears)->Unit(benchmark::kMillisecond);
 
 // The worked example: 3 years, found at 3.23 % per year.
 void rateFoundOverThreeYears(benchmark::State& bench) {
-    GlobalState global;
+    HandOver global;
     CalculatorWindows windows(global);
     CalcWindow* w = openWith(windows, {{"invest1box", "10000"},
                                        {"consumption1box", "10"},

@@ -7,16 +7,12 @@
 // evaluations, then the first hit shown as the window does.
 static void wholeVacuumPumpSearch(benchmark::State& bench) {
     const QLocale locale(QLocale::German, QLocale::Germany);
-    GlobalState state;
-    state.maschinentyp = kVacuumPump;
-    state.frequenz = 50;
-    state.sprache = kGerman;
+    const catalogue::MachineType type = catalogue::MachineType::VacuumPump;
     const selection::SearchInputs typed{QStringLiteral("0"), QStringLiteral("1000"), QStringLiteral("50"),
                                         QStringLiteral("5")};
     for (auto _ : bench) {
-        selection::SearchResult result = selection::search(state, typed, locale);
-        state.maschine = result.machines.first();
-        benchmark::DoNotOptimize(selection::rechnen(state, 1000, 0, locale));
+        selection::SearchResult result = selection::search(type, 50, typed, locale);
+        benchmark::DoNotOptimize(selection::evaluate(type, 50, result.machines.first(), 1000, 0, locale));
         benchmark::DoNotOptimize(result);
     }
 }

@@ -30,7 +30,7 @@ int listEntries(const CalculatorDescription& calculator, const QString& name, La
     const auto key = std::make_tuple(calculator.id, name, language == Language::German, locale.name());
     const auto found = known.find(key);
     if (found != known.end()) return found->second;
-    GlobalState state;
+    HandOver state;
     Form form(locale, language, &state);
     form.setMessageSink([](const Message&) {});
     try {

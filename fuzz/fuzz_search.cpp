@@ -13,6 +13,7 @@
 // - the search leaves no machine chosen and nothing throws.
 
 #include "catalogue/catalogue.h"
+#include "core/language.h"
 #include "core/numbers.h"
 #include "core/steps.h"
 #include "fuzzinput.h"
@@ -61,11 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool vacuum = (settings & 1) == 0;
     const QLocale& locale = settings & 4 ? fuzz::german : fuzz::english;
 
-    GlobalState state;
-    state.maschinentyp = vacuum ? kVacuumPump : kCompressor;
-    state.frequenz = settings & 2 ? 60 : 50;
-    state.sprache = settings & 8 ? kGerman : kEnglish;
-    state.maschine = QString();
+    const catalogue::MachineType type =
+        vacuum ? catalogue::MachineType::VacuumPump : catalogue::MachineType::Compressor;
+    const int frequency = settings & 2 ? 60 : 50;
+    const Language language = settings & 8 ? Language::German : Language::English;
 
     selection::SearchInputs typed;
     typed.vol = input.text();
@@ -73,9 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     typed.volzus = input.text();
     typed.undim = input.text();
 
-    const selection::SearchResult result = selection::search(state, typed, locale);
+    const selection::SearchResult result = selection::search(type, frequency, typed, locale);
     const selection::SearchInputs& in = result.inputs;
-    if (state.maschine != QString()) fail("the search leaves a machine chosen", *state.maschine);
 
     const QString blank = QStringLiteral("0");
     checkNormalised("volume flow", typed.vol, in.vol, blank, positive, locale);
@@ -87,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkNormalised("back pressure", typed.druck, in.druck, blank, gaugePressure, locale);
     if (in.undim != typed.undim) fail("the undersize changed", typed.undim + " -> " + in.undim);
 
-    const QStringList& catalogue = catalogue::designations(*state.maschinentyp);
+    const QStringList& catalogue = catalogue::designations(catalogue::typeCode(type));
     qsizetype last = -1;
     for (const QString& machine : result.machines) {
         const qsizetype at = catalogue.indexOf(machine, last + 1);
@@ -103,10 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<double> R = num::read(in.volzus, locale);
     const std::optional<double> U = num::read(in.undim, locale);
     if (V > 0 && !U) fail("a machine found with an unreadable undersize", in.undim);
-    state.maschine = machine;
     selection::Evaluation e;
     try {
-        e = selection::rechnen(state, p, V, locale);
+        e = selection::evaluate(type, frequency, machine, p, V, locale);
     } catch (const StepFailure&) {
         fail("a machine found fails its evaluation", machine);
     }
@@ -116,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("the volume flow shown is not the value", machine + ": " + e.v);
     if (V > 0 && !(e.value >= (1 - *U / 100) * V && e.value <= V * (1 + 0.01 * *R)))
         fail("a machine found lies outside the band", machine + ": " + e.v);
-    (void)selection::curvePlot(state, p, V, R, U, locale);
-    (void)catalogue::workingPrinciple(machine, *state.sprache);
+    (void)selection::curvePlot({type, frequency, machine, p, V, R, U}, language, locale);
+    (void)catalogue::workingPrinciple(machine, languageCode(language));
     return 0;
 }

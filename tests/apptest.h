@@ -29,7 +29,7 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    GlobalState& state() { return m_app->state(); }
+    HandOver& state() { return m_app->handOver(); }
     const QLocale& locale() const { return m_setting.locale; }
 
     // Opens a calculator from its menu item: the window of the main window's language.

@@ -121,7 +121,7 @@ void tst_AirDensity::windowOpensWithResult() {
     QFETCH(QString, rho);
     QFETCH(QString, title);
     QLocale::setDefault(locale);
-    GlobalState state;
+    HandOver state;
     CalculatorWindows windows(state);
     CalcWindow* w = windows.open(calc::airDensity(), language);
     QCOMPARE(w->windowTitle(), title);
@@ -133,7 +133,7 @@ void tst_AirDensity::windowOpensWithResult() {
 
 void tst_AirDensity::typingClearsAndPrintShowsZero() {
     QLocale::setDefault(english);
-    GlobalState state;
+    HandOver state;
     CalculatorWindows windows(state);
     CalcWindow* w = windows.open(calc::airDensity(), Language::English);
     QStringList printed;

@@ -115,7 +115,7 @@ void tst_Altitude::windowOpensAtSeaLevel() {
     QFETCH(QString, title);
     QFETCH(QString, rho);
     QLocale::setDefault(locale);
-    GlobalState state;
+    HandOver state;
     CalculatorWindows windows(state);
     CalcWindow* w = windows.open(calc::altitude(), language);
     QCOMPARE(w->windowTitle(), title);
@@ -134,7 +134,7 @@ void tst_Altitude::badAltitudeTypedBecomesSeaLevel_data() {
 void tst_Altitude::badAltitudeTypedBecomesSeaLevel() {
     QFETCH(QString, h);
     QLocale::setDefault(german);
-    GlobalState state;
+    HandOver state;
     CalculatorWindows windows(state);
     CalcWindow* w = windows.open(calc::altitude(), Language::German);
     auto* field = w->findChild<QLineEdit*>("h");
@@ -152,7 +152,7 @@ void tst_Altitude::badAltitudeTypedBecomesSeaLevel() {
 
 void tst_Altitude::typingClearsBothAndPrintShowsZeros() {
     QLocale::setDefault(english);
-    GlobalState state;
+    HandOver state;
     CalculatorWindows windows(state);
     CalcWindow* w = windows.open(calc::altitude(), Language::English);
     QStringList printed;

@@ -558,13 +558,13 @@ const std::vector<SearchMatrix>& searchMatrix() {
 
 using Picture = QMap<QString, QString>;
 
-void addHandOver(Picture& picture, const GlobalState& state, const QLocale& locale) {
+void addHandOver(Picture& picture, const HandOver& state, const QLocale& locale) {
     picture[kType] = state.app_typ.text(locale);
     picture[kVolume] = state.app_vol.text(locale);
     picture[kPressure] = state.app_druck.text(locale);
 }
 
-Picture pictureOf(CalcWindow* w, const GlobalState& state, const QLocale& locale) {
+Picture pictureOf(CalcWindow* w, const HandOver& state, const QLocale& locale) {
     Picture picture;
     for (const QLineEdit* edit : w->findChildren<QLineEdit*>())
         if (!edit->objectName().isEmpty()) picture[edit->objectName()] = edit->text();
@@ -615,7 +615,7 @@ QPushButton* calculateButton(CalcWindow* w) {
 Run runWindow(const CalculatorMatrix& m, const Setting& setting, const QString& field, const QString& text) {
     const CalculatorDescription* calculator = calc::find(m.id);
     QLocale::setDefault(setting.locale);
-    GlobalState state;
+    HandOver state;
     CalculatorWindows windows(state);
     CalcWindow* w = windows.open(*calculator, setting.language);
     for (const auto& [name, example] : m.example)
@@ -1055,16 +1055,15 @@ void tst_BadInput::searchFields() {
     }
     case Outcome::Kind::Computes: {
         // The search without a window, on the inputs written the English way.
-        GlobalState state;
-        state.maschinentyp = m.compressor ? kCompressor : kVacuumPump;
-        state.frequenz = 50;
+        const catalogue::MachineType type =
+            m.compressor ? catalogue::MachineType::Compressor : catalogue::MachineType::VacuumPump;
         selection::SearchInputs typed{"100", m.compressor ? "0" : "1000", "50", "5"};
         const QString englishText = inEnglish(text, setting.locale);
         if (m.field == QLatin1String("vol_ein")) typed.vol = englishText;
         if (m.field == QLatin1String("druck_ein")) typed.druck = englishText;
         if (m.field == QLatin1String("volzus_ein")) typed.volzus = englishText;
         if (m.field == QLatin1String("vol_undim")) typed.undim = englishText;
-        const selection::SearchResult result = selection::search(state, typed, english);
+        const selection::SearchResult result = selection::search(type, 50, typed, english);
         QCOMPARE(search.after.value(m.field), text);
         QCOMPARE(search.listed, result.machines);
         QCOMPARE(search.after.value("bezeichnung"), result.machines.value(0));

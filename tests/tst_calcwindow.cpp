@@ -57,7 +57,7 @@ private:
     static CalculatorDescription describe(bool clears, bool printComputes);
     static CalculatorDescription describeRich();
 
-    GlobalState m_state;
+    HandOver m_state;
     std::unique_ptr<CalculatorWindows> m_windows;
     QList<std::pair<QWidget*, Message>> m_messages;
     QStringList m_printed;

@@ -1,5 +1,6 @@
 #include "catalogue/catalogue.h"
-#include "core/globalstate.h"
+#include "core/handover.h"
+#include "core/language.h"
 
 #include <QHash>
 #include <QRegularExpression>

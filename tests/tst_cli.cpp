@@ -1,5 +1,5 @@
 #include "cli/cli.h"
-#include "core/globalstate.h"
+#include "core/handover.h"
 #include "duty/duty.h"
 
 #include <QJsonArray>

@@ -2,6 +2,7 @@
 #include "calc/applications/bulkmaterials.h"
 #include "calc/applications/conveying.h"
 #include "calctest.h"
+#include "core/language.h"
 #include "core/numbers.h"
 #include "ui/messages.h"
 #include "ui/printing.h"
@@ -92,7 +93,7 @@ QStringList texts(const Form& f, const QStringList& names) {
 }
 
 // A form with the worked example calculated on wheat, its messages recorded from then on.
-std::unique_ptr<Form> calculatedExample(const Setting& setting, bool pressure, GlobalState& state,
+std::unique_ptr<Form> calculatedExample(const Setting& setting, bool pressure, HandOver& state,
                                         QList<Message>& messages) {
     auto f = loaded(calc::conveying(), setting.locale, setting.language, &state);
     f->setMessageSink([&messages](const Message& m) { messages << m; });
@@ -290,7 +291,7 @@ void tst_Conveying::materialData() {
 
 void tst_Conveying::choosingAMaterialProposesItsVelocity() {
     for (const Setting& setting : settings) {
-        GlobalState state;
+        HandOver state;
         const auto f = loaded(calc::conveying(), setting.locale, setting.language, &state);
         f->setText("vstart", "40");
         f->setText("dl", "50");
@@ -414,8 +415,8 @@ void tst_Conveying::calculate() {
     QFETCH(bool, handedOver);
     QFETCH(Messages, messages);
     for (const Setting& setting : settings) {
-        GlobalState state;
-        state.handOver(kVacuumPump, QStringLiteral("7"), QStringLiteral("300")); // an earlier result
+        HandOver state;
+        state.write(kVacuumPump, QStringLiteral("7"), QStringLiteral("300")); // an earlier result
         const auto f = loaded(calc::conveying(), setting.locale, setting.language, &state);
         QList<Message> shownMessages;
         f->setMessageSink([&](const Message& m) { shownMessages << m; });
@@ -517,7 +518,7 @@ void tst_Conveying::unreadableInput() {
     QFETCH(QString, field);
     QFETCH(QString, text);
     QFETCH(QString, caption);
-    GlobalState state;
+    HandOver state;
     QList<Message> shownMessages;
     const auto f = calculatedExample(setting, false, state, shownMessages);
     QVERIFY(shownMessages.isEmpty());
@@ -596,7 +597,7 @@ void tst_Conveying::beyondTheArithmetic() {
     QFETCH(QString, text);
     QFETCH(Messages, messages);
     for (const Setting& setting : settings) {
-        GlobalState state;
+        HandOver state;
         QList<Message> shownMessages;
         const auto f = calculatedExample(setting, pressure, state, shownMessages);
         const QStringList results = texts(*f, kResults);
@@ -640,7 +641,7 @@ void tst_Conveying::negativeMassFlow() {
     QFETCH(Setting, setting);
     QFETCH(bool, pressure);
     QFETCH(QString, message);
-    GlobalState state;
+    HandOver state;
     QList<Message> shownMessages;
     const auto f = calculatedExample(setting, pressure, state, shownMessages);
     QVERIFY(shownMessages.isEmpty());
@@ -719,7 +720,7 @@ void tst_Conveying::opensFromTheMenu() {
     }
     QVERIFY(w->findChild<QRadioButton*>("Option1")->isChecked());
     QCOMPARE(w->form().text("flag"), QStringLiteral("1"));
-    QVERIFY(m_app->state().app_vol.isAbsent()); // opening hands nothing over
+    QVERIFY(m_app->handOver().app_vol.isAbsent()); // opening hands nothing over
 
     QStringList seen{shownText(w->findChild<QRadioButton*>("Option1")),
                      w->findChild<QGroupBox*>("Frame3")->title(), w->findChild<QMenu*>("Datei")->title()};
@@ -761,7 +762,7 @@ void tst_Conveying::calculateWithTheLoadDefaults() {
     for (const QString& result : kResults)
         QCOMPARE(shown(w, result), QStringLiteral("0"));
     QCOMPARE(shown(w, "Maschine_name"), QString());
-    QVERIFY(m_app->state().app_vol.isAbsent());
+    QVERIFY(m_app->handOver().app_vol.isAbsent());
 }
 
 void tst_Conveying::resultsStayUntilCalculate() {
@@ -777,7 +778,7 @@ void tst_Conveying::resultsStayUntilCalculate() {
     // activated carbon: 0.06 per metre
     QCOMPARE(results, (QStringList{"Vacuum Pump:", "Suction Capacity", "499", "m³/h", "Suction Pressure",
                                    "888", "mbar (abs.)", "1.88", "112"}));
-    QCOMPARE(m_app->state().app_vol.text(english), QStringLiteral("499"));
+    QCOMPARE(m_app->handOver().app_vol.text(english), QStringLiteral("499"));
     for (const QString& field : kFields)
         QTest::keyClick(w->findChild<QLineEdit*>(field), Qt::Key_1);
     QTest::mouseClick(w->findChild<QRadioButton*>("Option2"), Qt::LeftButton);
@@ -806,9 +807,9 @@ void tst_Conveying::pressureConveyingFromTheOption() {
         results << shown(w, result);
     QCOMPARE(results, (QStringList{"Verdichter:", "Saugvermögen", "461", "m³/h", "Überdruck", "102", "mbar",
                                    "1,81", "102"}));
-    QCOMPARE(m_app->state().app_typ.text(german), kCompressor);
-    QCOMPARE(m_app->state().app_vol.text(german), QStringLiteral("461"));
-    QCOMPARE(m_app->state().app_druck.text(german), QStringLiteral("102"));
+    QCOMPARE(m_app->handOver().app_typ.text(german), kCompressor);
+    QCOMPARE(m_app->handOver().app_vol.text(german), QStringLiteral("461"));
+    QCOMPARE(m_app->handOver().app_druck.text(german), QStringLiteral("102"));
 
     // Back to vacuum conveying: the captions follow the next calculation.
     QTest::mouseClick(w->findChild<QRadioButton*>("Option1"), Qt::LeftButton);
@@ -835,7 +836,7 @@ void tst_Conveying::printComputesFirst() {
     type(w->findChild<QLineEdit*>("qskgh"), "0");
     w->findChild<QAction*>("Drucken")->trigger();
     QCOMPARE(m_printed, QStringList{"475"}); // air alone with a velocity of 24.5 m/s
-    QCOMPARE(m_app->state().app_vol.text(english), QStringLiteral("475"));
+    QCOMPARE(m_app->handOver().app_vol.text(english), QStringLiteral("475"));
 }
 
 void tst_Conveying::newCalculation() {
@@ -846,7 +847,7 @@ void tst_Conveying::newCalculation() {
     QTest::mouseClick(w->findChild<QRadioButton*>("Option2"), Qt::LeftButton);
     w->findChild<QListWidget*>("List1")->setCurrentRow(10);
     QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    const HandOverValue volume = m_app->state().app_vol;
+    const HandOverValue volume = m_app->handOver().app_vol;
     QVERIFY(!volume.isAbsent());
 
     const QPointer<CalcWindow> old = w;
@@ -865,7 +866,7 @@ void tst_Conveying::newCalculation() {
     QVERIFY(fresh->findChild<QRadioButton*>("Option1")->isChecked());
     QCOMPARE(fresh->form().text("flag"), QStringLiteral("1"));
     QCOMPARE(fresh->findChild<QListWidget*>("List1")->currentRow(), 0);
-    QCOMPARE(m_app->state().app_vol, volume); // the hand-over record is not touched
+    QCOMPARE(m_app->handOver().app_vol, volume); // the hand-over record is not touched
 }
 
 void tst_Conveying::end() {
@@ -937,7 +938,7 @@ void tst_Conveying::windowStaysUsableAfterBadInput() {
              QStringLiteral("Calculation not possible!\n\nPlease enter a number for:\npipe diameter"));
     for (const QString& result : kResults)
         QCOMPARE(shown(w, result), QStringLiteral("0"));
-    QCOMPARE(m_app->state().app_vol.text(english), QStringLiteral("499"));
+    QCOMPARE(m_app->handOver().app_vol.text(english), QStringLiteral("499"));
 
     type(w->findChild<QLineEdit*>("dmm"), "80");
     w->findChild<QAction*>("Drucken")->trigger();

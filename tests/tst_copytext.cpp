@@ -184,7 +184,7 @@ void tst_CopyText::mainWindowWithSelectionTable() {
         QVERIFY2(copied.contains(line), qPrintable(line));
     // Every listed machine has its line; the machine shown keeps its curve.
     QCOMPARE(copied.filter(QRegularExpression("^[A-Z] \\d\\d\\t")).size(), 5);
-    QCOMPARE(m_app->state().maschine.value_or(QString()), QStringLiteral("L 11"));
+    QCOMPARE(m_app->mainWindow()->search().machine, QStringLiteral("L 11"));
 }
 
 QTEST_MAIN(tst_CopyText)

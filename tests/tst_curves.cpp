@@ -1,6 +1,7 @@
 #include "catalogue/catalogue.h"
+#include "catalogue/curve.h"
 #include "catalogue/curves.h"
-#include "core/globalstate.h"
+#include "core/handover.h"
 
 #include <QTest>
 #include <QVariant>
@@ -9,7 +10,7 @@
 #include <vector>
 
 using catalogue::CurveRecord;
-using catalogue::CurveType;
+using catalogue::MachineType;
 
 namespace {
 
@@ -32,15 +33,15 @@ struct Run {
 // Pressure grids that a run shares. The first rule whose run and frequency (0: both) match decides;
 // the record's pressures must equal one of the grids.
 struct GridRule {
-    CurveType type;
+    MachineType type;
     Run run;
     int frequency;
     std::vector<std::vector<double>> grids;
 };
 
 const std::vector<GridRule>& gridRules() {
-    constexpr CurveType VP = CurveType::VacuumPump;
-    constexpr CurveType CO = CurveType::Compressor;
+    constexpr MachineType VP = MachineType::VacuumPump;
+    constexpr MachineType CO = MachineType::Compressor;
     static const std::vector<GridRule> rules = {
         {VP, {'L', 1, 13}, 0, {{1000, 800, 600, 400, 200, 150, 100, 75, 50, 33}}},
         {VP, {'L', 14, 18}, 0, {{1000, 600, 300, 240, 200, 180, 160, 140, 120, 100}}},
@@ -67,22 +68,22 @@ const std::vector<GridRule>& gridRules() {
 
 // Machine-specific pressures: the range of the last (limit) pressure of a series.
 struct LimitRule {
-    CurveType type;
+    MachineType type;
     char series;
     double low;  // exclusive
     double high; // inclusive
 };
 
 constexpr LimitRule kLimitRules[] = {
-    {CurveType::VacuumPump, 'G', 499, 950}, // side channel: shallow vacuum
-    {CurveType::VacuumPump, 'C', 99, 200},  // claw
-    {CurveType::Compressor, 'G', 0, 1000},  // side channel: low overpressure
-    {CurveType::Compressor, 'L', 0, 2600},  // liquid ring
+    {MachineType::VacuumPump, 'G', 499, 950}, // side channel: shallow vacuum
+    {MachineType::VacuumPump, 'C', 99, 200},  // claw
+    {MachineType::Compressor, 'G', 0, 1000},  // side channel: low overpressure
+    {MachineType::Compressor, 'L', 0, 2600},  // liquid ring
 };
 
 // The first rule of the curve table that the record breaks, or an empty text.
 QString brokenRule(const CurveRecord& r, int expectedPoints) {
-    const bool vacuum = r.type == CurveType::VacuumPump;
+    const bool vacuum = r.type == MachineType::VacuumPump;
     const QString name = nameOf(r);
     const int n = r.points;
     if (n != expectedPoints) return QStringLiteral("%1 points instead of %2").arg(n).arg(expectedPoints);
@@ -138,8 +139,8 @@ private slots:
     void findCurveFindsEveryRecord();
     void tellingRecords_data();
     void tellingRecords();
-    void kennlinieWritesOnlyTheCurve_data();
-    void kennlinieWritesOnlyTheCurve();
+    void curveOfItsKeyOnly_data();
+    void curveOfItsKeyOnly();
     void pointCountByFrequency_data();
     void pointCountByFrequency();
 };
@@ -184,7 +185,7 @@ void TestCurves::tableKeepsItsRules() {
     int counts[11] = {};
     for (qsizetype i = 0; i < names.size(); ++i) {
         const CurveRecord& r = table[std::size_t(offset + i)];
-        QCOMPARE(r.type, vacuum ? CurveType::VacuumPump : CurveType::Compressor);
+        QCOMPARE(r.type, vacuum ? MachineType::VacuumPump : MachineType::Compressor);
         QCOMPARE(r.frequency, frequency);
         QCOMPARE(nameOf(r), names[i]);
 
@@ -201,7 +202,7 @@ void TestCurves::tableKeepsItsRules() {
 
 void TestCurves::findCurveFindsEveryRecord() {
     for (const CurveRecord& r : catalogue::curveTable()) {
-        const QString type = r.type == CurveType::VacuumPump ? kVacuumPump : kCompressor;
+        const QString type = r.type == MachineType::VacuumPump ? kVacuumPump : kCompressor;
         QCOMPARE(catalogue::findCurve(type, r.frequency, nameOf(r)), &r);
     }
 }
@@ -260,12 +261,12 @@ void TestCurves::tellingRecords() {
     QCOMPARE(QList<double>(r->v.begin(), r->v.begin() + r->points), v);
 }
 
-void TestCurves::kennlinieWritesOnlyTheCurve_data() {
-    // An invalid QVariant leaves the field of the global state absent.
+void TestCurves::curveOfItsKeyOnly_data() {
+    // An invalid QVariant stands for a key not given at all.
     QTest::addColumn<QVariant>("type");
     QTest::addColumn<QVariant>("frequency");
     QTest::addColumn<QVariant>("designation");
-    QTest::addColumn<QList<double>>("p"); // the registers written; none when empty
+    QTest::addColumn<QList<double>>("p"); // the curve's points; no curve when empty
     QTest::addColumn<QList<double>>("v");
 
     const QVariant vp(kVacuumPump);
@@ -301,27 +302,21 @@ void TestCurves::kennlinieWritesOnlyTheCurve_data() {
     QTest::newRow("absent designation") << vp << QVariant(50) << QVariant() << none << none;
 }
 
-void TestCurves::kennlinieWritesOnlyTheCurve() {
+void TestCurves::curveOfItsKeyOnly() {
     QFETCH(QVariant, type);
     QFETCH(QVariant, frequency);
     QFETCH(QVariant, designation);
     QFETCH(QList<double>, p);
     QFETCH(QList<double>, v);
 
-    GlobalState state;
-    if (type.isValid()) state.maschinentyp = type.toString();
-    if (frequency.isValid()) state.frequenz = frequency.toInt();
-    if (designation.isValid()) state.maschine = designation.toString();
-    constexpr double untouched = -1;
-    state.p.fill(untouched);
-    state.v.fill(untouched);
-
-    catalogue::kennlinie(state);
-
-    for (qsizetype k = 0; k < 10; ++k) {
-        const bool written = k < p.size();
-        QCOMPARE(state.p[std::size_t(k)], written ? p[k] : untouched);
-        QCOMPARE(state.v[std::size_t(k)], written ? v[k] : untouched);
+    const std::optional<catalogue::Curve> curve = catalogue::Curve::load(
+        type.toString(), frequency.isValid() ? frequency.toInt() : 0, designation.toString());
+    QCOMPARE(curve.has_value(), !p.isEmpty());
+    if (!curve) return;
+    QCOMPARE(curve->points(), p.size());
+    for (int k = 0; k < curve->points(); ++k) {
+        QCOMPARE(curve->pressure(k), p[k]);
+        QCOMPARE(curve->flow(k), v[k]);
     }
 }
 
@@ -338,22 +333,16 @@ void TestCurves::pointCountByFrequency_data() {
     QTest::newRow("G 15 at 60 Hz") << "G 15" << 60 << 4;
 }
 
-// A vacuum pump's point count as the evaluation reads it from the cleared and loaded registers.
+// A vacuum pump's point count at each frequency.
 void TestCurves::pointCountByFrequency() {
     QFETCH(QString, designation);
     QFETCH(int, frequency);
     QFETCH(int, points);
 
-    GlobalState state;
-    state.maschinentyp = kVacuumPump;
-    state.frequenz = frequency;
-    state.maschine = designation;
-    state.clearRegisters();
-    catalogue::kennlinie(state);
-
-    QCOMPARE(state.p[9] > 0 ? 10 : state.p[3] > 0 ? 4 : 2, points);
-    QVERIFY(state.p[std::size_t(points - 1)] > 0);
-    QCOMPARE(state.p[0], 1000.0);
+    const catalogue::Curve curve = *catalogue::Curve::load(MachineType::VacuumPump, frequency, designation);
+    QCOMPARE(curve.points(), points);
+    QVERIFY(curve.limit() > 0);
+    QCOMPARE(curve.first(), 1000.0);
 }
 
 QTEST_APPLESS_MAIN(TestCurves)

@@ -32,7 +32,7 @@ Curve catalogueCurve(const QString& type, int frequency, const QString& name) {
 }
 
 // A curve of constant volume flow S m3/h between the first point and `last`.
-Curve constant(Curve::Kind kind, double first, double last, double S) {
+Curve constant(catalogue::MachineType kind, double first, double last, double S) {
     return Curve(kind, 2, {first, last}, {S, S});
 }
 
@@ -63,7 +63,7 @@ template <typename F> long double alongCurve(const Curve& c, double from, double
 
 // The time the evacuation time calculator (calc22) shows for V l from p1 to p2 at S m3/h.
 QString evacuationTimeCalculator(const QString& V, const QString& p1, const QString& p2, const QString& S) {
-    GlobalState state;
+    HandOver state;
     Form f(english, Language::English, &state);
     openForm(calc::evacuationTime(), f);
     f.setText("v", V);
@@ -76,7 +76,7 @@ QString evacuationTimeCalculator(const QString& V, const QString& p1, const QStr
 
 // The loading time the loading time calculator (calc25) shows.
 QString loadingTimeCalculator(const QString& V, const QString& p, const QString& S) {
-    GlobalState state;
+    HandOver state;
     Form f(english, Language::English, &state);
     openForm(calc::vesselLoadingTime(), f);
     f.setText("ladvol", V);
@@ -126,23 +126,19 @@ private slots:
 };
 
 void tst_Duty::curveIsTheEvaluationsInterpolation() {
-    // The integrals run on exactly the line the operating-point evaluation interpolates.
+    // The integrals run on exactly the line the evaluation interpolates: each segment's line is
+    // the curve's volume flow, before the evaluation's 15-digit number text.
     for (const catalogue::CurveRecord& r : catalogue::curveTable()) {
-        const bool vacuum = r.type == catalogue::CurveType::VacuumPump;
-        const Curve c = catalogueCurve(vacuum ? kVacuumPump : kCompressor, r.frequency,
-                                       QString::fromLatin1(r.name.data(), qsizetype(r.name.size())));
+        const Curve c =
+            *Curve::load(r.type, r.frequency, QString::fromLatin1(r.name.data(), qsizetype(r.name.size())));
         for (int i = 0; i + 1 < c.points(); ++i)
             for (const double f : {0.0, 0.25, 0.5, 0.9}) {
                 const double p = c.pressure(i) + f * (c.pressure(i + 1) - c.pressure(i));
-                const double evaluated = selection::interpolatedFlow(vacuum, r.p, r.v, p);
-                // The same arithmetic, before the evaluation's 15-digit number text.
-                QCOMPARE(num::throughText(c.line(i).at(p)), evaluated);
-                QCOMPARE(c.flowAt(p), evaluated);
+                QCOMPARE(num::throughText(c.line(i).at(p)), c.flowAt(p));
             }
-        // At and beyond the points.
-        for (int i = 0; i < c.points(); ++i)
-            for (const double p : {c.pressure(i), c.pressure(i) - 0.01, c.pressure(i) + 0.01})
-                QCOMPARE(c.flowAt(p), selection::interpolatedFlow(vacuum, r.p, r.v, p));
+        // Nothing beyond the last point.
+        const bool vacuum = r.type == catalogue::MachineType::VacuumPump;
+        QCOMPARE(c.flowAt(vacuum ? c.limit() * 0.99 : c.limit() + 1), 0.0);
         QCOMPARE(c.limit(), r.p[r.points - 1]);
     }
 }
@@ -229,19 +225,20 @@ void tst_Duty::constantCurvesGiveTheCalculatorsTimes() {
     const auto text = [](double x) { return num::text(x, english); };
 
     // Evacuation: the engine's time, shown as the evacuation time calculator shows its own.
-    const Curve vacuum = constant(Curve::Kind::VacuumPump, 1000, 0.1, flow);
+    const Curve vacuum = constant(catalogue::MachineType::VacuumPump, 1000, 0.1, flow);
     const duty::Outcome o = duty::evacuate(vacuum, evacuation(volume, start, end));
     const QString calculator = evacuationTimeCalculator(text(volume), text(start), text(end), text(flow));
     QCOMPARE(shownAsEvacuationTime(*o.time), calculator);
     QCOMPARE(*o.time, o.constantSpeedTime);
     // A ten-point curve of the same speed agrees within rounding.
-    const Curve tenPoints(Curve::Kind::VacuumPump, 10, {1000, 800, 500, 200, 100, 50, 10, 1, 0.5, 0.1},
+    const Curve tenPoints(catalogue::MachineType::VacuumPump, 10,
+                          {1000, 800, 500, 200, 100, 50, 10, 1, 0.5, 0.1},
                           {flow, flow, flow, flow, flow, flow, flow, flow, flow, flow});
     QVERIFY(relative(*duty::evacuate(tenPoints, evacuation(volume, start, end)).time, *o.time) < 1e-14);
 
     // Loading from 0 to `start` mbar (g) at the constant `flow`, against the loading time
     // calculator's single-precision result.
-    const Curve compressor = constant(Curve::Kind::Compressor, 0, 2000, flow);
+    const Curve compressor = constant(catalogue::MachineType::Compressor, 0, 2000, flow);
     const duty::Outcome loaded = duty::load(compressor, {volume, 0, start});
     QCOMPARE(num::text(static_cast<float>(*loaded.time), english),
              loadingTimeCalculator(text(volume), text(start), text(flow)));

@@ -569,7 +569,7 @@ void tst_Economic::rateSearchOnUnreadableInputs() {
 void tst_Economic::badInputsThroughTheMenus() {
     QFETCH(Setting, setting);
     QLocale::setDefault(setting.locale);
-    GlobalState global;
+    HandOver global;
     CalculatorWindows windows(global);
     CalcWindow* w = windows.open(calc::economicEfficiency(), setting.language);
     const auto previousMessages = ui::setMessageHandler([](QWidget*, const Message&) {});
@@ -689,7 +689,7 @@ void tst_Economic::windowTexts() {
     QFETCH(QString, calculate);
     QFETCH(QString, information);
     QLocale::setDefault(setting.locale);
-    GlobalState global;
+    HandOver global;
     CalculatorWindows windows(global);
     CalcWindow* w = windows.open(calc::economicEfficiency(), setting.language);
     QCOMPARE(w->windowTitle(), QStringLiteral("KAMBRIO 1.02"));
@@ -745,7 +745,7 @@ void tst_Economic::windowTexts() {
 void tst_Economic::windowMenus() {
     for (const Setting& setting : settings) {
         QLocale::setDefault(setting.locale);
-        GlobalState global;
+        HandOver global;
         CalculatorWindows windows(global);
         const QString name = calc::economicEfficiency().windowName(setting.language);
         QPointer<CalcWindow> w = windows.open(calc::economicEfficiency(), setting.language);

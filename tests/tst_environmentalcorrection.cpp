@@ -125,7 +125,7 @@ void tst_EnvironmentalCorrection::windowOpensWithResults() {
     QFETCH(QString, title);
     QFETCH(QStringList, roomTypes);
     QLocale::setDefault(locale);
-    GlobalState state;
+    HandOver state;
     CalculatorWindows windows(state);
     CalcWindow* w = windows.open(calc::environmentalCorrection(), language);
     QCOMPARE(w->windowTitle(), title);
@@ -183,7 +183,7 @@ void tst_EnvironmentalCorrection::roomTypeChosenByKeyboard() {
     QFETCH(QStringList, expected);
     for (const Setting& setting : settings) {
         QLocale::setDefault(setting.locale);
-        GlobalState state;
+        HandOver state;
         CalculatorWindows windows(state);
         CalcWindow* w = windows.open(calc::environmentalCorrection(), setting.language);
         auto* combo = w->findChild<QComboBox*>("Combo1");
@@ -200,7 +200,7 @@ void tst_EnvironmentalCorrection::roomTypeChosenByKeyboard() {
 
 void tst_EnvironmentalCorrection::sameRoomTypeChosenAgainRecomputes() {
     QLocale::setDefault(english);
-    GlobalState state;
+    HandOver state;
     CalculatorWindows windows(state);
     CalcWindow* w = windows.open(calc::environmentalCorrection(), Language::English);
     type(w->findChild<QLineEdit*>("Text1"), "20");
@@ -216,7 +216,7 @@ void tst_EnvironmentalCorrection::sameRoomTypeChosenAgainRecomputes() {
 
 void tst_EnvironmentalCorrection::printComputesFirst() {
     QLocale::setDefault(german);
-    GlobalState state;
+    HandOver state;
     CalculatorWindows windows(state);
     CalcWindow* w = windows.open(calc::environmentalCorrection(), Language::German);
     QStringList printed;
@@ -258,7 +258,7 @@ void tst_EnvironmentalCorrection::badInputTypedComputesNothing() {
     const auto previous = ui::setPrintHandler([&](QWidget* window) { printed = shown(window); });
     for (const Setting& setting : settings) {
         QLocale::setDefault(setting.locale);
-        GlobalState state;
+        HandOver state;
         CalculatorWindows windows(state);
         CalcWindow* w = windows.open(calc::environmentalCorrection(), setting.language);
         for (qsizetype i = 0; i + 1 < typed.size(); i += 2)

@@ -60,7 +60,7 @@ void tst_EvacuationEndPressure::compute() {
     QFETCH(QStringList, inputs);
     QFETCH(QString, p2);
     for (const QLocale& locale : {english, german}) {
-        GlobalState state;
+        HandOver state;
         const auto form = loaded(calc::evacuationEndPressure(), locale, Language::English, &state);
         for (int i = 0; i < fields.size(); ++i)
             form->setText(fields[i], local(typed[i], locale));
@@ -79,8 +79,8 @@ void tst_EvacuationEndPressure::compute() {
 void tst_EvacuationEndPressure::opensWithAResultAndHandsItOver() {
     for (const Setting& setting : settings) {
         QLocale::setDefault(setting.locale);
-        GlobalState state;
-        state.handOver(kCompressor, QStringLiteral("7"), QStringLiteral("300")); // replaced on opening
+        HandOver state;
+        state.write(kCompressor, QStringLiteral("7"), QStringLiteral("300")); // replaced on opening
         CalculatorWindows windows(state);
         CalcWindow* w = windows.open(calc::evacuationEndPressure(), setting.language);
         const bool de = setting.language == Language::German;
@@ -100,7 +100,7 @@ void tst_EvacuationEndPressure::opensWithAResultAndHandsItOver() {
 
 void tst_EvacuationEndPressure::typingClearsTheResult() {
     QLocale::setDefault(english);
-    GlobalState state;
+    HandOver state;
     CalculatorWindows windows(state);
     CalcWindow* w = windows.open(calc::evacuationEndPressure(), Language::English);
     for (const QString& name : fields) {

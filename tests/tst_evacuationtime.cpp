@@ -63,7 +63,7 @@ void tst_EvacuationTime::compute() {
     QFETCH(QStringList, inputs);
     QFETCH(QString, t);
     for (const QLocale& locale : {english, german}) {
-        GlobalState state;
+        HandOver state;
         const auto form = loaded(calc::evacuationTime(), locale, Language::English, &state);
         for (int i = 0; i < fields.size(); ++i)
             form->setText(fields[i], local(typed[i], locale));
@@ -81,8 +81,8 @@ void tst_EvacuationTime::compute() {
 void tst_EvacuationTime::opensWithZeroAndHandsNothingOver() {
     for (const Setting& setting : settings) {
         QLocale::setDefault(setting.locale);
-        GlobalState state;
-        state.handOver(kCompressor, QStringLiteral("7"), QStringLiteral("300")); // an earlier result
+        HandOver state;
+        state.write(kCompressor, QStringLiteral("7"), QStringLiteral("300")); // an earlier result
         CalculatorWindows windows(state);
         CalcWindow* w = windows.open(calc::evacuationTime(), setting.language);
         const bool de = setting.language == Language::German;
@@ -103,7 +103,7 @@ void tst_EvacuationTime::opensWithZeroAndHandsNothingOver() {
 
 void tst_EvacuationTime::typingClearsTheResult() {
     QLocale::setDefault(english);
-    GlobalState state;
+    HandOver state;
     CalculatorWindows windows(state);
     CalcWindow* w = windows.open(calc::evacuationTime(), Language::English);
     type(field(w, "v"), "100");

@@ -1,3 +1,5 @@
+#include "catalogue/curve.h"
+#include "core/handover.h"
 #include "core/steps.h"
 #include "selection/evaluation.h"
 
@@ -6,13 +8,24 @@
 using Registers = std::array<double, 10>;
 Q_DECLARE_METATYPE(Registers)
 
+namespace {
+
+// A curve of the type code with these points: 10, 4 or 2, as the catalogue's records hold them.
+catalogue::Curve curveOf(const QString& type, const Registers& P, const Registers& F) {
+    const int points = P[9] > 0 ? 10 : P[3] > 0 ? 4 : 2;
+    return catalogue::Curve(*catalogue::machineType(type), points, P, F);
+}
+
+} // namespace
+
 class tst_Evaluation : public QObject {
     Q_OBJECT
 private slots:
     void evaluate_data();
     void evaluate();
     void readsVolumeFlowBackFromItsText();
-    void emptyCurveIsAFault();
+    void neverBelowZero();
+    void faults();
 };
 
 static const QLocale english(QLocale::English, QLocale::UnitedStates);
@@ -93,7 +106,6 @@ void tst_Evaluation::evaluate_data() {
     rounding("99.96 rounds up to 100", 99.96, "100");
     rounding("100.5 to whole m3/h", 100.5, "101");
     rounding("150.49 to whole m3/h", 150.49, "150");
-    rounding("-0.04 shown as 0", -0.04, "0");
     rounding("0.05 to 0.1", 0.05, "0.1");
 
     const auto reserve = [&](const char* name, double flow, double V, const char* shown) {
@@ -118,7 +130,7 @@ void tst_Evaluation::evaluate() {
     QFETCH(QString, label3);
 
     for (const QLocale& locale : {english, german}) {
-        const selection::Evaluation e = selection::evaluate(type, P, F, p, V, locale);
+        const selection::Evaluation e = selection::evaluate(curveOf(type, P, F), p, V, locale);
         const auto localised = [&](QString text) {
             return text.replace(QLatin1Char('.'), locale.decimalPoint());
         };
@@ -134,13 +146,23 @@ void tst_Evaluation::readsVolumeFlowBackFromItsText() {
     // the rounding works on the text, as the window reads the label back.
     const Registers P{1000, 900};
     const Registers F{12.34999999999999, 0};
-    QCOMPARE(selection::evaluate(kVacuumPump, P, F, 1000, 0, english).v, QStringLiteral("12.4"));
-    QCOMPARE(selection::evaluate(kVacuumPump, P, F, 1000, 0, german).v, QStringLiteral("12,4"));
+    QCOMPARE(selection::evaluate(curveOf(kVacuumPump, P, F), 1000, 0, english).v, QStringLiteral("12.4"));
+    QCOMPARE(selection::evaluate(curveOf(kVacuumPump, P, F), 1000, 0, german).v, QStringLiteral("12,4"));
 }
 
-void tst_Evaluation::emptyCurveIsAFault() {
-    const Registers zero{};
-    QVERIFY_THROWS_EXCEPTION(StepFailure, selection::evaluate(kVacuumPump, zero, zero, 500, 10, english));
+// A volume flow just below 0 (an extrapolated one) is shown as 0.
+void tst_Evaluation::neverBelowZero() {
+    QCOMPARE(selection::shownFlow(-0.04), 0.0);
+    QCOMPARE(selection::shownFlow(-1e9), 0.0);
+}
+
+// A machine without a curve at the frequency, and a pressure whose arithmetic overflows, are faults.
+void tst_Evaluation::faults() {
+    QVERIFY_THROWS_EXCEPTION(
+        StepFailure, selection::evaluate(catalogue::MachineType::VacuumPump, 50, u"X 99", 500, 10, english));
+    const Registers P{1000, 800};
+    const Registers F{200, 50};
+    QVERIFY_THROWS_EXCEPTION(StepFailure, selection::evaluate(curveOf(kVacuumPump, P, F), 1e308, 0, english));
 }
 
 QTEST_APPLESS_MAIN(tst_Evaluation)

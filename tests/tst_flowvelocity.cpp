@@ -180,7 +180,7 @@ void tst_FlowVelocity::noEarlierVelocityAfterReopening() {
     QLocale::setDefault(setting.locale);
     QList<Message> messages;
     const auto previous = ui::setMessageHandler([&](QWidget*, const Message& m) { messages << m; });
-    GlobalState global;
+    HandOver global;
     CalculatorWindows windows(global);
     QPointer<CalcWindow> w = windows.open(calc::flowVelocity(), setting.language);
     type(w->findChild<QLineEdit*>("vstr"), "100");
@@ -229,7 +229,7 @@ void tst_FlowVelocity::windowWithoutLoadStep() {
     QFETCH(QString, unitName);
     const Setting& s = settings[setting];
     QLocale::setDefault(s.locale);
-    GlobalState global;
+    HandOver global;
     CalculatorWindows windows(global);
     CalcWindow* w = windows.open(calc::flowVelocity(), s.language);
     QCOMPARE(w->windowTitle(), title);

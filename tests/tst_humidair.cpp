@@ -259,7 +259,7 @@ void tst_HumidAir::windowOpensWithResults() {
     QFETCH(QStringList, headings);
     const Setting& s = settings[setting];
     QLocale::setDefault(s.locale);
-    GlobalState global;
+    HandOver global;
     CalculatorWindows windows(global);
     CalcWindow* w = windows.open(calc::humidAir(), s.language);
     QCOMPARE(w->windowTitle(), title);
@@ -342,7 +342,7 @@ void tst_HumidAir::scrollBarsRecompute() {
     QFETCH(QString, expected);
     for (const Setting& setting : settings) {
         QLocale::setDefault(setting.locale);
-        GlobalState global;
+        HandOver global;
         CalculatorWindows windows(global);
         CalcWindow* w = windows.open(calc::humidAir(), setting.language);
         w->findChild<QScrollBar*>(bar)->triggerAction(action);
@@ -416,7 +416,7 @@ void tst_HumidAir::badInputsTyped() {
     QFETCH(QStringList, expected);
     for (const Setting& setting : settings) {
         QLocale::setDefault(setting.locale);
-        GlobalState global;
+        HandOver global;
         CalculatorWindows windows(global);
         CalcWindow* w = windows.open(calc::humidAir(), setting.language);
         type(w->findChild<QLineEdit*>(field), typed);
@@ -451,7 +451,7 @@ void tst_HumidAir::humidity100() {
     QFETCH(QString, message);
     const Setting& s = settings[setting];
     QLocale::setDefault(s.locale);
-    GlobalState global;
+    HandOver global;
     CalculatorWindows windows(global);
     CalcWindow* w = windows.open(calc::humidAir(), s.language);
     std::vector<Message> messages;
@@ -481,7 +481,7 @@ void tst_HumidAir::humidity100() {
 void tst_HumidAir::newAndPrint() {
     for (const Setting& setting : settings) {
         QLocale::setDefault(setting.locale);
-        GlobalState global;
+        HandOver global;
         CalculatorWindows windows(global);
         CalcWindow* w = windows.open(calc::humidAir(), setting.language);
         QStringList printed;
@@ -515,7 +515,7 @@ void tst_HumidAir::newAndPrint() {
 
 void tst_HumidAir::scrollBarsByKeyboard() {
     QLocale::setDefault(english);
-    GlobalState global;
+    HandOver global;
     CalculatorWindows windows(global);
     CalcWindow* w = windows.open(calc::humidAir(), Language::English);
     w->activateWindow();

@@ -122,7 +122,7 @@ void tst_Isentropic::windowOpensEmpty() {
     QFETCH(Setting, setting);
     QFETCH(QStringList, texts);
     QLocale::setDefault(setting.locale);
-    GlobalState global;
+    HandOver global;
     CalculatorWindows windows(global);
     CalcWindow* w = windows.open(calc::isentropicEfficiency(), setting.language);
     const auto label = [w](const char* name) { return shownIn(w, name); };
@@ -144,7 +144,7 @@ void tst_Isentropic::windowOpensEmpty() {
 void tst_Isentropic::calculatePrintQuit() {
     for (const Setting& setting : settings) {
         QLocale::setDefault(setting.locale);
-        GlobalState global;
+        HandOver global;
         CalculatorWindows windows(global);
         QPointer<CalcWindow> w = windows.open(calc::isentropicEfficiency(), setting.language);
         QStringList printed;

@@ -214,7 +214,7 @@ void tst_JetFlow::windowOpensWithoutResults() {
     QFETCH(QStringList, texts);
     const Setting& s = settings[setting];
     QLocale::setDefault(s.locale);
-    GlobalState global;
+    HandOver global;
     CalculatorWindows windows(global);
     CalcWindow* w = windows.open(calc::jetFlow(), s.language);
     QCOMPARE(w->windowTitle(), title);
@@ -292,7 +292,7 @@ void tst_JetFlow::badInputsTyped() {
     QFETCH(QString, velocity);
     for (const Setting& setting : settings) {
         QLocale::setDefault(setting.locale);
-        GlobalState global;
+        HandOver global;
         CalculatorWindows windows(global);
         CalcWindow* w = windows.open(calc::jetFlow(), setting.language);
         type(w->findChild<QLineEdit*>("druck1"), "2000");

@@ -68,7 +68,7 @@ namespace {
 // window of its own (without a main window, which it does not need).
 struct Shown {
     std::unique_ptr<Application> app;
-    std::unique_ptr<GlobalState> state;
+    std::unique_ptr<HandOver> state;
     std::unique_ptr<CalculatorWindows> windows;
     QWidget* window = nullptr;
 };
@@ -77,7 +77,7 @@ Shown show(const CalculatorDescription* calculator, const Setting& setting) {
     QLocale::setDefault(setting.locale);
     Shown shown;
     if (calculator) {
-        shown.state = std::make_unique<GlobalState>();
+        shown.state = std::make_unique<HandOver>();
         shown.windows = std::make_unique<CalculatorWindows>(*shown.state);
         shown.window = shown.windows->open(*calculator, setting.language);
     } else {

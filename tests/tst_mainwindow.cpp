@@ -117,11 +117,11 @@ void tst_MainWindow::startUp() {
              (QStringList{"0", "1000", "50", "5"}));
     QVERIFY(listed().isEmpty());
     QCOMPARE(results(), cleared);
-    const GlobalState& s = m_app->state();
-    QCOMPARE(*s.maschinentyp, kVacuumPump);
-    QCOMPARE(*s.frequenz, 50);
-    QCOMPARE(*s.sprache, kEnglish);
-    QCOMPARE(*s.maschine, QString());
+    const selection::SearchState& s = main()->search();
+    QCOMPARE(s.type, catalogue::MachineType::VacuumPump);
+    QCOMPARE(s.frequency, 50);
+    QCOMPARE(s.language, Language::English);
+    QCOMPARE(s.machine, QString());
     QCOMPARE(text("druckname"), QStringLiteral("1.2  Suction Pressure"));
     QCOMPARE(shownText(control<QPushButton>("Command1")), QStringLiteral("Start Search"));
     // Captions announce their fields.
@@ -200,7 +200,7 @@ void tst_MainWindow::typingClearsResults() {
     QTest::keyClick(control<QLineEdit>(field.toLatin1().constData()), Qt::Key_1);
     QVERIFY(listed().isEmpty());
     QCOMPARE(results(), cleared);
-    QCOMPARE(*m_app->state().maschine, QString());
+    QCOMPARE(m_app->mainWindow()->search().machine, QString());
 }
 
 void tst_MainWindow::searchNormalisesInputs_data() {
@@ -251,7 +251,7 @@ void tst_MainWindow::searchShowsFirstMachine() {
     QCOMPARE(main()->focusWidget(), control<QListWidget>("List1"));
     // G 01 at 1000 mbar: 50 m3/h, 5 % above 47.5; no pressure reserve is computed at 1000 mbar.
     QCOMPARE(results(), (QStringList{"G 01", "Side Channel", "50", "5", "910", "0"}));
-    QCOMPARE(*m_app->state().maschine, QStringLiteral("G 01"));
+    QCOMPARE(m_app->mainWindow()->search().machine, QStringLiteral("G 01"));
 }
 
 void tst_MainWindow::notFoundMessage_data() {
@@ -349,14 +349,14 @@ void tst_MainWindow::newSearchAfterGerman() {
     click("Option4");
     type("vol_ein", "12");
     trigger("calc01"); // German Air Density window
-    m_app->state().handOver(kCompressor, QStringLiteral("7"), QStringLiteral("300"));
+    m_app->handOver().write(kCompressor, QStringLiteral("7"), QStringLiteral("300"));
     QPointer<MainWindow> old = main();
     trigger("Neu");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!old);
     QVERIFY(main());
-    QCOMPARE(*m_app->state().sprache, kEnglish);
-    QCOMPARE(*m_app->state().frequenz, 50);
+    QCOMPARE(main()->search().language, Language::English);
+    QCOMPARE(main()->search().frequency, 50);
     QVERIFY(control<QRadioButton>("Option5")->isChecked());
     QCOMPARE(shownText(control<QPushButton>("Command1")), QStringLiteral("Start Search"));
     QCOMPARE(text("vol_ein"), QStringLiteral("0"));
@@ -431,7 +431,7 @@ void tst_MainWindow::handOverEndToEnd() {
 
 void tst_MainWindow::numbersHandedOverInTheLocale() {
     QLocale::setDefault(germanLocale);
-    m_app->state().handOver(kCompressor, HandOverValue(12.5), HandOverValue(2.0f / 3.0f));
+    m_app->handOver().write(kCompressor, HandOverValue(12.5), HandOverValue(2.0f / 3.0f));
     trigger("getdata");
     QVERIFY(m_messages.isEmpty());
     QVERIFY(control<QRadioButton>("Option2")->isChecked());
@@ -446,10 +446,10 @@ void tst_MainWindow::noApplicationData() {
                                      "No application data available\nat the moment!  "}));
 
     // Opening Required Suction Capacity hands over its zero result, which counts as no data.
-    m_app->state().handOver(kCompressor, QStringLiteral("7"), QStringLiteral("300"));
+    m_app->handOver().write(kCompressor, QStringLiteral("7"), QStringLiteral("300"));
     click("Option6");
     trigger("calc21");
-    QCOMPARE(m_app->state().app_vol.text(QLocale()), QStringLiteral("0"));
+    QCOMPARE(m_app->handOver().app_vol.text(QLocale()), QStringLiteral("0"));
     trigger("getdata");
     QCOMPARE(m_messages.size(), 2);
     QCOMPARE(m_messages[1].text,
@@ -457,7 +457,7 @@ void tst_MainWindow::noApplicationData() {
     QCOMPARE(text("vol_ein"), QStringLiteral("0"));
 
     // A handed-over text that is not a number is treated like no data.
-    m_app->state().handOver(kVacuumPump, QStringLiteral("abc"), QStringLiteral("300"));
+    m_app->handOver().write(kVacuumPump, QStringLiteral("abc"), QStringLiteral("300"));
     trigger("getdata");
     QCOMPARE(m_messages.size(), 3);
 }

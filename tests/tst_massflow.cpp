@@ -135,7 +135,7 @@ void tst_MassFlow::windowOpensWithZero() {
     QFETCH(QStringList, captions);
     const Setting& s = settings[setting];
     QLocale::setDefault(s.locale);
-    GlobalState global;
+    HandOver global;
     CalculatorWindows windows(global);
     CalcWindow* w = windows.open(calc::massFlow(), s.language);
     QCOMPARE(w->windowTitle(), title);
@@ -213,7 +213,7 @@ void tst_MassFlow::badInputsTyped() {
     QFETCH(QString, v);
     for (const Setting& setting : settings) {
         QLocale::setDefault(setting.locale);
-        GlobalState global;
+        HandOver global;
         CalculatorWindows windows(global);
         CalcWindow* w = windows.open(calc::massFlow(), setting.language);
         type(w->findChild<QLineEdit*>("m"), "100");

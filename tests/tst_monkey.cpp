@@ -725,7 +725,7 @@ void Monkey::mainMenu() {
 
 // Get Data from Application copies a usable hand-over record into the search inputs.
 void Monkey::checkHandOver(MainWindow* main) {
-    const GlobalState& s = m_app->state();
+    const HandOver& s = m_app->handOver();
     const std::optional<double> volume = s.app_vol.number(m_locale);
     if (!volume || !(*volume > 0)) return; // the message instead
     const auto input = [main](const char* field) {
@@ -735,9 +735,9 @@ void Monkey::checkHandOver(MainWindow* main) {
         fail(QStringLiteral("Get Data shows %1 and %2 for %3 and %4")
                  .arg(show(input("vol_ein")), show(input("druck_ein")), show(s.app_vol.text(m_locale)),
                       show(s.app_druck.text(m_locale))));
-    if (s.maschinentyp != s.app_typ.text(m_locale))
+    if (catalogue::typeCode(main->search().type) != s.app_typ.text(m_locale))
         fail(QStringLiteral("Get Data leaves the machine type %1 for %2")
-                 .arg(s.maschinentyp.value_or(""), s.app_typ.text(m_locale)));
+                 .arg(catalogue::typeCode(main->search().type), s.app_typ.text(m_locale)));
 }
 
 // New Search brings a fresh main window with the start values, in English.
@@ -750,9 +750,9 @@ void Monkey::checkNewSearch() {
     QStringList inputs;
     for (const char* field : {"vol_ein", "druck_ein", "volzus_ein", "vol_undim"})
         inputs << main->findChild<QLineEdit*>(QLatin1String(field))->text();
-    const GlobalState& s = m_app->state();
-    if (inputs != QStringList{"0", "1000", "50", "5"} || s.sprache != kEnglish || s.frequenz != 50 ||
-        s.maschinentyp != kVacuumPump)
+    const selection::SearchState& s = main->search();
+    if (inputs != QStringList{"0", "1000", "50", "5"} || s.language != Language::English ||
+        s.frequency != 50 || s.type != catalogue::MachineType::VacuumPump)
         fail(QStringLiteral("New Search starts with %1").arg(inputs.join(" | ")));
 }
 
@@ -838,15 +838,11 @@ void Monkey::check() {
     }
     if (mains > 1) fail(QStringLiteral("%1 main windows are shown").arg(mains));
 
-    // The codes of the global state stay the ones the program knows.
+    // The main window's frequency and the hand-over record's codes stay the ones the program knows.
     if (m_app && mainWindow()) {
-        const GlobalState& s = m_app->state();
-        if (s.maschinentyp != kVacuumPump && s.maschinentyp != kCompressor)
-            fail(QStringLiteral("machine type code %1").arg(s.maschinentyp.value_or("(absent)")));
-        if (s.sprache != kGerman && s.sprache != kEnglish)
-            fail(QStringLiteral("language code %1").arg(s.sprache.value_or("(absent)")));
-        if (s.frequenz != 50 && s.frequenz != 60)
-            fail(QStringLiteral("frequency %1").arg(s.frequenz.value_or(-1)));
+        const HandOver& s = m_app->handOver();
+        if (mainWindow()->search().frequency != 50 && mainWindow()->search().frequency != 60)
+            fail(QStringLiteral("frequency %1").arg(mainWindow()->search().frequency));
         // The volume flow and pressure may hold a field's text as the user typed it; the
         // machine type is always a code.
         if (!s.app_typ.isAbsent() && s.app_typ.text(m_locale) != kVacuumPump &&
@@ -856,7 +852,7 @@ void Monkey::check() {
 }
 
 void Monkey::checkMainWindow(MainWindow* main) {
-    const GlobalState& s = m_app->state();
+    const selection::SearchState& s = main->search();
     const auto text = [main](const char* control) {
         if (auto* edit = main->findChild<QLineEdit*>(QLatin1String(control))) return edit->text();
         return shownText(main->findChild<QLabel*>(QLatin1String(control)));
@@ -865,16 +861,16 @@ void Monkey::checkMainWindow(MainWindow* main) {
         return main->findChild<QRadioButton*>(QLatin1String(option))->isChecked();
     };
     // The options show the state.
-    if (checked("Option1") != (s.maschinentyp == kVacuumPump) || checked("Option2") == checked("Option1"))
-        fail(QStringLiteral("the machine type options do not show %1").arg(s.maschinentyp.value_or("")));
-    if (checked("Option3") != (s.frequenz == 50) || checked("Option4") == checked("Option3"))
-        fail(QStringLiteral("the frequency options do not show %1").arg(s.frequenz.value_or(0)));
-    if (checked("Option5") != (s.sprache == kEnglish) || checked("Option6") == checked("Option5"))
-        fail(QStringLiteral("the language options do not show %1").arg(s.sprache.value_or("")));
+    const bool de = s.language == Language::German;
+    const bool vacuum = s.type == catalogue::MachineType::VacuumPump;
+    if (checked("Option1") != vacuum || checked("Option2") == checked("Option1"))
+        fail(QStringLiteral("the machine type options do not show %1").arg(catalogue::typeCode(s.type)));
+    if (checked("Option3") != (s.frequency == 50) || checked("Option4") == checked("Option3"))
+        fail(QStringLiteral("the frequency options do not show %1").arg(s.frequency));
+    if (checked("Option5") != !de || checked("Option6") == checked("Option5"))
+        fail(QStringLiteral("the language options do not show %1").arg(languageCode(s.language)));
 
     // Captions follow the language and the machine type.
-    const bool de = s.sprache == kGerman;
-    const bool vacuum = s.maschinentyp == kVacuumPump;
     const QString start = shownText(main->findChild<QPushButton*>(QStringLiteral("Command1")));
     if (start != (de ? "Suche starten" : "Start Search"))
         fail(QStringLiteral("Start Search reads \"%1\"").arg(start));
@@ -892,8 +888,8 @@ void Monkey::checkMainWindow(MainWindow* main) {
     if (list->count() == 0) {
         if (shown != QStringList{"", "", "0", "0", "0", "0"})
             fail(QStringLiteral("an empty selection table with the information %1").arg(shown.join(" | ")));
-        if (s.maschine != QString())
-            fail(QStringLiteral("no machine listed, yet %1 is chosen").arg(*s.maschine));
+        if (s.machine != QString())
+            fail(QStringLiteral("no machine listed, yet %1 is chosen").arg(s.machine));
         return;
     }
     ++m_listed;
@@ -903,18 +899,17 @@ void Monkey::checkMainWindow(MainWindow* main) {
         return;
     }
     const QString machine = list->item(row)->text();
-    if (s.maschine != machine || text("bezeichnung") != machine)
+    if (s.machine != machine || text("bezeichnung") != machine)
         fail(QStringLiteral("entry %1 is chosen, %2 is shown").arg(machine, text("bezeichnung")));
-    if (text("bauart") != catalogue::workingPrinciple(machine, s.sprache.value_or("")))
+    if (text("bauart") != catalogue::workingPrinciple(machine, languageCode(s.language)))
         fail(QStringLiteral("%1 shows the working principle \"%2\"").arg(machine, text("bauart")));
 
     // The list is the search's result for the inputs shown, and the information is the chosen
-    // machine's evaluation at them; both are worked out here again on a copy of the state.
+    // machine's evaluation at them; both are worked out here again.
     const QLocale locale;
-    GlobalState scratch = s;
     const selection::SearchInputs inputs{text("vol_ein"), text("druck_ein"), text("volzus_ein"),
                                          text("vol_undim")};
-    const selection::SearchResult again = selection::search(scratch, inputs, locale);
+    const selection::SearchResult again = selection::search(s.type, s.frequency, inputs, locale);
     if (again.inputs != inputs) fail(QStringLiteral("the inputs shown are not the normalised ones"));
     QStringList listed;
     for (int i = 0; i < list->count(); ++i)
@@ -923,7 +918,6 @@ void Monkey::checkMainWindow(MainWindow* main) {
         fail(QStringLiteral("the selection table holds %1 machines, the search gives %2")
                  .arg(listed.size())
                  .arg(again.machines.size()));
-    scratch.maschine = machine;
     const std::optional<double> p = num::read(inputs.druck, locale);
     const std::optional<double> V = num::read(inputs.vol, locale);
     if (!p || !V) {
@@ -931,7 +925,7 @@ void Monkey::checkMainWindow(MainWindow* main) {
         return;
     }
     try {
-        const selection::Evaluation e = selection::rechnen(scratch, *p, *V, locale);
+        const selection::Evaluation e = selection::evaluate(s.type, s.frequency, machine, *p, *V, locale);
         const QStringList expected{e.v, e.sicherheit, e.pmax, e.label3.value_or(QStringLiteral("0"))};
         const QStringList numbers{text("v"), text("sicherheit"), text("pmax"), text("Label3")};
         if (numbers != expected)

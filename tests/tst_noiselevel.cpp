@@ -148,7 +148,7 @@ void tst_NoiseLevel::windowOpensWithResult() {
     QFETCH(QString, total);
     QFETCH(bool, secondUnit);
     QLocale::setDefault(locale);
-    GlobalState state;
+    HandOver state;
     CalculatorWindows windows(state);
     CalcWindow* w = windows.open(calculator(id), language);
     QCOMPARE(w->windowTitle(), title);
@@ -213,7 +213,7 @@ void tst_NoiseLevel::badInputTypedComputesNothing() {
     for (const auto& [locale, language] :
          {std::pair{english, Language::English}, {german, Language::German}}) {
         QLocale::setDefault(locale);
-        GlobalState state;
+        HandOver state;
         CalculatorWindows windows(state);
         CalcWindow* w = windows.open(calculator(id), language);
         auto* edit = w->findChild<QLineEdit*>(field);
@@ -246,7 +246,7 @@ void tst_NoiseLevel::printComputesFirst() {
     QFETCH(QString, text2);
     QFETCH(QString, printed);
     QLocale::setDefault(german);
-    GlobalState state;
+    HandOver state;
     CalculatorWindows windows(state);
     CalcWindow* w = windows.open(calculator(id), Language::German);
     QStringList prints;

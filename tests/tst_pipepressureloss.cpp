@@ -210,7 +210,7 @@ void tst_PipePressureLoss::windowOpensWithResults() {
     QLocale::setDefault(s.locale);
     std::vector<Message> messages;
     const auto previous = ui::setMessageHandler([&](QWidget*, const Message& m) { messages.push_back(m); });
-    GlobalState global;
+    HandOver global;
     CalculatorWindows windows(global);
     CalcWindow* w = windows.open(calc::pipePressureLoss(), s.language);
     QCOMPARE(w->windowTitle(), title);
@@ -262,7 +262,7 @@ void tst_PipePressureLoss::warningsBeforeResultsAndBeforePrinting() {
     QFETCH(int, setting);
     const Setting& s = settings[setting];
     QLocale::setDefault(s.locale);
-    GlobalState global;
+    HandOver global;
     CalculatorWindows windows(global);
     CalcWindow* w = windows.open(calc::pipePressureLoss(), s.language);
     QStringList events;
@@ -330,7 +330,7 @@ void tst_PipePressureLoss::badInputsTyped() {
         QLocale::setDefault(setting.locale);
         int shownMessages = 0;
         const auto previous = ui::setMessageHandler([&](QWidget*, const Message&) { ++shownMessages; });
-        GlobalState global;
+        HandOver global;
         CalculatorWindows windows(global);
         CalcWindow* w = windows.open(calc::pipePressureLoss(), setting.language);
         const QString text = local(typed, setting.locale);

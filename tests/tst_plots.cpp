@@ -159,7 +159,7 @@ void tst_Plots::requiredPointOnlyWithAFlow() {
     QVERIFY(!shown.bar);
     const PlotMark* machine = markOf(shown, PlotMark::Symbol::Dot);
     QVERIFY(machine);
-    QCOMPARE(machine->at, QPointF(1000, curveOf(*m_app->state().maschine).front().y()));
+    QCOMPARE(machine->at, QPointF(1000, curveOf(m_app->mainWindow()->search().machine).front().y()));
 }
 
 void tst_Plots::curveSpeaksTheLanguageAndType() {
@@ -173,7 +173,7 @@ void tst_Plots::curveSpeaksTheLanguageAndType() {
     QCOMPARE(plotted().bar->name, QStringLiteral("zulässiger Bereich"));
     main->findChild<QRadioButton*>("Option4")->click();
     search("250", "100");
-    QCOMPARE(plotted().title, "Kennlinie " + *m_app->state().maschine + ", 60 Hz");
+    QCOMPARE(plotted().title, "Kennlinie " + m_app->mainWindow()->search().machine + ", 60 Hz");
     main->findChild<QRadioButton*>("Option2")->click();
     QVERIFY(!plotted().hasCurve());
     QCOMPARE(plotted().x.title, QStringLiteral("Gegendruck  mbar"));

@@ -82,7 +82,7 @@ void tst_PrintFallback::declinedOfferKeepsTheWindow() {
     }});
     app.mainWindow()->findChild<QAction*>("Drucken")->trigger();
     QVERIFY(app.mainWindow()->isVisible());
-    QCOMPARE(app.state().maschine.value_or(QString()), QStringLiteral("G 01"));
+    QCOMPARE(app.mainWindow()->search().machine, QStringLiteral("G 01"));
 }
 
 void tst_PrintFallback::offerSpeaksTheWindowsLanguage() {

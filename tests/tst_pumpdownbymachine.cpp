@@ -66,7 +66,7 @@ QStringList shownRow(const Form& f, int place) {
 // A form after Calculate with these field texts (given with '.' as decimal separator), the
 // compressor chosen where `compressor`, messages collected.
 struct Calculated {
-    GlobalState state;
+    HandOver state;
     std::unique_ptr<Form> form;
     std::vector<Message> messages;
 };
@@ -205,7 +205,7 @@ void tst_PumpDownByMachine::refusalsNameTheField() {
     for (const Setting& setting : settings) {
         const auto c = calculated(setting, compressor ? kLoading : kEvacuation, compressor);
         QVERIFY(!c->form->table(kTable).rows().empty());
-        const GlobalState before = c->state;
+        const HandOver before = c->state;
         for (const auto& [field, text] : texts)
             c->form->setText(field, local(text, setting.locale));
         calc::computePumpDownByMachine(*c->form);
@@ -455,7 +455,7 @@ void tst_PumpDownByMachine::batchRun() {
 // and a second the other way, the choice staying; Ctrl+click adds machines to the plot, four at
 // most; screen readers read a row whole.
 void tst_PumpDownByMachine::tableInTheWindow() {
-    GlobalState global;
+    HandOver global;
     CalculatorWindows windows(global);
     CalcWindow* w = windows.open(calc::pumpDownByMachine(), Language::English);
     QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -538,7 +538,7 @@ void tst_PumpDownByMachine::tableInTheWindow() {
 void tst_PumpDownByMachine::windowFollowsTheMachineType() {
     for (const Setting& setting : settings) {
         QLocale::setDefault(setting.locale);
-        GlobalState global;
+        HandOver global;
         CalculatorWindows windows(global);
         CalcWindow* w = windows.open(calc::pumpDownByMachine(), setting.language);
         const bool de = setting.language == Language::German;

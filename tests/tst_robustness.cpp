@@ -43,7 +43,7 @@ void tst_Robustness::badInputsInEveryField() {
     QFETCH(const CalculatorDescription*, calculator);
     QFETCH(Setting, setting);
     QLocale::setDefault(setting.locale);
-    GlobalState state;
+    HandOver state;
     CalculatorWindows windows(state);
     const QStringList bad{"",       " ",      "abc", "-5",  "1e400", "-1e400", "1e39", "1e308",
                           "-1e308", "1e-320", "nan", "inf", "1,5",   "1.5",    "0",    "-0"};

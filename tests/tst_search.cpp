@@ -1,4 +1,6 @@
 #include "catalogue/catalogue.h"
+#include "core/handover.h"
+#include "core/language.h"
 #include "selection/evaluation.h"
 #include "selection/search.h"
 
@@ -23,13 +25,13 @@ private slots:
 static const QLocale english(QLocale::English, QLocale::UnitedStates);
 static const QLocale german(QLocale::German, QLocale::Germany);
 
-static GlobalState startState(const QString& type, int frequency = 50) {
-    GlobalState state;
-    state.maschinentyp = type;
-    state.frequenz = frequency;
-    state.sprache = kEnglish;
-    state.maschine = QString();
-    return state;
+// The machine type (of its code) and frequency a search runs at.
+struct Start {
+    catalogue::MachineType type;
+    int frequency;
+};
+static Start startState(const QString& type, int frequency = 50) {
+    return {*catalogue::machineType(type), frequency};
 }
 
 void tst_Search::normalise_data() {
@@ -68,7 +70,7 @@ void tst_Search::normalise() {
     QFETCH(QStringList, typed);
     QFETCH(QStringList, normalised);
     const selection::SearchInputs in{typed[0], typed[1], typed[2], typed[3]};
-    const selection::SearchInputs out = selection::normalise(in, type, english);
+    const selection::SearchInputs out = selection::normalise(in, *catalogue::machineType(type), english);
     QCOMPARE((QStringList{out.vol, out.druck, out.volzus, out.undim}), normalised);
 }
 
@@ -85,11 +87,11 @@ void tst_Search::wholeCatalogue() {
     QFETCH(QString, pressure);
     QFETCH(int, count);
     for (const QLocale& locale : {english, german}) {
-        GlobalState state = startState(type);
-        const selection::SearchResult r = selection::search(state, {"0", pressure, "50", "5"}, locale);
+        const Start state = startState(type);
+        const selection::SearchResult r =
+            selection::search(state.type, state.frequency, {"0", pressure, "50", "5"}, locale);
         QCOMPARE(r.machines.size(), count);
         QCOMPARE(r.machines, catalogue::designations(type));
-        QCOMPARE(*state.maschine, QString());
     }
 }
 
@@ -111,17 +113,20 @@ void tst_Search::toleranceBand_data() {
 void tst_Search::toleranceBand() {
     QFETCH(QStringList, typed);
     QFETCH(bool, listed);
-    GlobalState state = startState(kVacuumPump);
-    state.maschine = QStringLiteral("G 01");
+    const Start state = startState(kVacuumPump);
     const selection::SearchInputs in{typed[0], typed[1], typed[2], typed[3]};
-    QCOMPARE(selection::pruefen(state, in, english), listed);
-    QCOMPARE(selection::search(state, in, english).machines.contains(QStringLiteral("G 01")), listed);
+    QCOMPARE(selection::fits(state.type, state.frequency, u"G 01", in, english), listed);
+    QCOMPARE(
+        selection::search(state.type, state.frequency, in, english).machines.contains(QStringLiteral("G 01")),
+        listed);
 
-    GlobalState germanState = startState(kVacuumPump);
+    const Start germanState = startState(kVacuumPump);
     selection::SearchInputs de = in;
     for (QString* text : {&de.vol, &de.druck, &de.volzus, &de.undim})
         text->replace(QLatin1Char('.'), QLatin1Char(','));
-    QCOMPARE(selection::search(germanState, de, german).machines.contains(QStringLiteral("G 01")), listed);
+    QCOMPARE(selection::search(germanState.type, germanState.frequency, de, german)
+                 .machines.contains(QStringLiteral("G 01")),
+             listed);
 }
 
 void tst_Search::listedExactlyWithinBand_data() {
@@ -142,29 +147,35 @@ void tst_Search::listedExactlyWithinBand() {
     QFETCH(QString, type);
     QFETCH(int, frequency);
     QFETCH(QString, pressure);
-    GlobalState state = startState(type, frequency);
+    const Start state = startState(type, frequency);
     QStringList expected;
     for (const QString& name : catalogue::designations(type)) {
-        state.maschine = name;
-        const double v = selection::rechnen(state, pressure.toDouble(), 100, english).value;
+        const double v =
+            selection::evaluate(state.type, state.frequency, name, pressure.toDouble(), 100, english).value;
         if (v >= 95 && v <= 150) expected << name;
     }
-    QCOMPARE(selection::search(state, {"100", pressure, "50", "5"}, english).machines, expected);
+    QCOMPARE(selection::search(state.type, state.frequency, {"100", pressure, "50", "5"}, english).machines,
+             expected);
 }
 
 void tst_Search::frequencySelectsCurves() {
     // G 01 gives 50 m3/h at 50 Hz and 60 m3/h at 60 Hz at atmospheric suction.
     const selection::SearchInputs exactly60{"60", "1000", "0", "0"};
-    GlobalState at50 = startState(kVacuumPump, 50);
-    GlobalState at60 = startState(kVacuumPump, 60);
-    QVERIFY(!selection::search(at50, exactly60, english).machines.contains(QStringLiteral("G 01")));
-    QVERIFY(selection::search(at60, exactly60, english).machines.contains(QStringLiteral("G 01")));
+    const Start at50 = startState(kVacuumPump, 50);
+    const Start at60 = startState(kVacuumPump, 60);
+    QVERIFY(!selection::search(at50.type, at50.frequency, exactly60, english)
+                 .machines.contains(QStringLiteral("G 01")));
+    QVERIFY(selection::search(at60.type, at60.frequency, exactly60, english)
+                .machines.contains(QStringLiteral("G 01")));
 }
 
 void tst_Search::compressorAboveEveryMaximum() {
-    GlobalState state = startState(kCompressor);
-    QVERIFY(selection::search(state, {"100", "5000", "50", "5"}, english).machines.isEmpty());
-    QCOMPARE(selection::search(state, {"0", "5000", "50", "5"}, english).machines.size(), 91);
+    const Start state = startState(kCompressor);
+    QVERIFY(selection::search(state.type, state.frequency, {"100", "5000", "50", "5"}, english)
+                .machines.isEmpty());
+    QCOMPARE(
+        selection::search(state.type, state.frequency, {"0", "5000", "50", "5"}, english).machines.size(),
+        91);
 }
 
 void tst_Search::notFoundMessages() {

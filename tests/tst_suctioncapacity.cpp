@@ -54,7 +54,7 @@ void tst_SuctionCapacity::compute() {
     QFETCH(QString, s);
     const char* names[] = {"v", "p1", "p2", "t"};
     for (const QLocale& locale : {english, german}) {
-        GlobalState state;
+        HandOver state;
         const auto form = loaded(calc::suctionCapacity(), locale, Language::English, &state);
         for (int i = 0; i < 4; ++i)
             form->setText(names[i], local(typed[i], locale));
@@ -72,8 +72,8 @@ void tst_SuctionCapacity::compute() {
 void tst_SuctionCapacity::opensWithZeroAndHandsItOver() {
     for (const Setting& setting : settings) {
         QLocale::setDefault(setting.locale);
-        GlobalState state;
-        state.handOver(kCompressor, QStringLiteral("7"), QStringLiteral("300")); // an earlier result
+        HandOver state;
+        state.write(kCompressor, QStringLiteral("7"), QStringLiteral("300")); // an earlier result
         CalculatorWindows windows(state);
         CalcWindow* w = windows.open(calc::suctionCapacity(), setting.language);
         QCOMPARE(w->windowTitle(), setting.language == Language::German
@@ -93,7 +93,7 @@ void tst_SuctionCapacity::opensWithZeroAndHandsItOver() {
 
 void tst_SuctionCapacity::handOverIsASnapshot() {
     QLocale::setDefault(german);
-    GlobalState state;
+    HandOver state;
     {
         CalculatorWindows windows(state);
         CalcWindow* w = windows.open(calc::suctionCapacity(), Language::German);
@@ -109,7 +109,7 @@ void tst_SuctionCapacity::handOverIsASnapshot() {
 
 void tst_SuctionCapacity::typingClearsTheResult() {
     QLocale::setDefault(english);
-    GlobalState state;
+    HandOver state;
     CalculatorWindows windows(state);
     CalcWindow* w = windows.open(calc::suctionCapacity(), Language::English);
     type(w->findChild<QLineEdit*>("v"), "100");

@@ -133,8 +133,8 @@ void tst_VacuumClamping::compute() {
     QFETCH(QStringList, shown);
     QFETCH(bool, handedOver);
     for (const QLocale& locale : {english, german}) {
-        GlobalState state;
-        state.handOver(kCompressor, QStringLiteral("7"), QStringLiteral("300")); // an earlier result
+        HandOver state;
+        state.write(kCompressor, QStringLiteral("7"), QStringLiteral("300")); // an earlier result
         const auto form = loaded(calc::vacuumClamping(), locale, Language::English, &state);
         form->select(loadCase);
         form->select(surface);
@@ -176,7 +176,7 @@ void tst_VacuumClamping::negativePressureNamed_data() {
 void tst_VacuumClamping::negativePressureNamed() {
     QFETCH(Setting, setting);
     QFETCH(QString, message);
-    GlobalState state;
+    HandOver state;
     const auto form = loaded(calc::vacuumClamping(), setting.locale, setting.language, &state);
     QList<Message> messages;
     form->setMessageSink([&messages](const Message& m) { messages << m; });
@@ -243,7 +243,7 @@ void tst_VacuumClamping::window() {
     QFETCH(Setting, setting);
     QFETCH(QStringList, texts);
     QLocale::setDefault(setting.locale);
-    GlobalState state;
+    HandOver state;
     CalculatorWindows windows(state);
     CalcWindow* w = windows.open(calc::vacuumClamping(), setting.language);
     QCOMPARE(w->windowTitle(), texts[0]);
@@ -285,7 +285,7 @@ void tst_VacuumClamping::resultsStayAndPrintComputesFirst() {
     QStringList printed;
     const ui::PrintHandler previous =
         ui::setPrintHandler([&](QWidget* w) { printed << shownIn(w, "kraftaus"); });
-    GlobalState state;
+    HandOver state;
     CalculatorWindows windows(state);
     CalcWindow* w = windows.open(calc::vacuumClamping(), Language::English);
     type(field(w, "masse"), "10");

@@ -153,7 +153,7 @@ void tst_VesselLoading::compute() {
     QFETCH(QStringList, refused);
     const Window& w = window(id);
     for (const auto& [locale, language] : settings) {
-        GlobalState state;
+        HandOver state;
         const auto form = loaded(w.calculator, locale, language, &state);
         QList<Message> messages;
         form->setMessageSink([&messages](const Message& m) { messages << m; });
@@ -197,7 +197,7 @@ void tst_VesselLoading::numbersAndTextsHandedOver() {
     };
     for (const auto& c : cases) {
         const Window& w = window(c.id);
-        GlobalState state;
+        HandOver state;
         const auto form = loaded(w.calculator, english, Language::English, &state);
         for (int i = 0; i < w.inputs.size(); ++i)
             form->setText(w.inputs[i], w.valid[i]);
@@ -233,7 +233,7 @@ void tst_VesselLoading::windows() {
     QFETCH(QString, overpressureUnit);
     const Window& described = window(id);
     QLocale::setDefault(setting.locale);
-    GlobalState state;
+    HandOver state;
     CalculatorWindows windows(state);
     CalcWindow* w = windows.open(described.calculator, setting.language);
     QCOMPARE(w->windowTitle(), title);
@@ -270,7 +270,7 @@ void tst_VesselLoading::printComputesFirst() {
     QStringList printed;
     const ui::PrintHandler previous = ui::setPrintHandler(
         [&](QWidget* w) { printed << shownIn(w, window(w->objectName().left(6)).result); });
-    GlobalState state;
+    HandOver state;
     CalculatorWindows windows(state);
     for (const char* id : {"calc24", "calc25", "calc26"}) {
         const Window& described = window(id);

@@ -162,7 +162,7 @@ void tst_VolumeFlow::windowOpensWithZeros() {
     QFETCH(QStringList, texts);
     const Setting& s = settings[setting];
     QLocale::setDefault(s.locale);
-    GlobalState global;
+    HandOver global;
     CalculatorWindows windows(global);
     CalcWindow* w = windows.open(calc::volumeFlow(), s.language);
     QCOMPARE(w->windowTitle(), title);
@@ -229,7 +229,7 @@ void tst_VolumeFlow::badInputsTyped() {
     QFETCH(QString, m);
     for (const Setting& setting : settings) {
         QLocale::setDefault(setting.locale);
-        GlobalState global;
+        HandOver global;
         CalculatorWindows windows(global);
         CalcWindow* w = windows.open(calc::volumeFlow(), setting.language);
         type(w->findChild<QLineEdit*>("v1"), "100");

@@ -199,7 +199,7 @@ void tst_Water::windowOpensWithoutResults() {
     QFETCH(QString, state);
     QFETCH(QString, ps);
     QLocale::setDefault(locale);
-    GlobalState global;
+    HandOver global;
     CalculatorWindows windows(global);
     CalcWindow* w = windows.open(calc::water(), language);
     QCOMPARE(w->windowTitle(), title);
@@ -284,7 +284,7 @@ void tst_Water::badInputsTyped() {
     QFETCH(QString, ps);
     for (const Setting& setting : settings) {
         QLocale::setDefault(setting.locale);
-        GlobalState global;
+        HandOver global;
         CalculatorWindows windows(global);
         CalcWindow* w = windows.open(calc::water(), setting.language);
         type(w->findChild<QLineEdit*>(field), typed);
@@ -300,7 +300,7 @@ void tst_Water::badInputsTyped() {
 void tst_Water::typingKeepsResultsAndPrintComputes() {
     for (const Setting& setting : settings) {
         QLocale::setDefault(setting.locale);
-        GlobalState global;
+        HandOver global;
         CalculatorWindows windows(global);
         CalcWindow* w = windows.open(calc::water(), setting.language);
         QStringList printed;
@@ -329,7 +329,7 @@ void tst_Water::stateLabelIsMadeForItsTexts_data() {
 // The state label is sized for the three states it shows, so none is cut off at any font size.
 void tst_Water::stateLabelIsMadeForItsTexts() {
     QFETCH(Language, language);
-    GlobalState global;
+    HandOver global;
     CalculatorWindows windows(global);
     CalcWindow* w = windows.open(calc::water(), language);
     const QStringList texts = w->possibleTexts("aggregataus");

@@ -71,6 +71,6 @@ void Application::newSearch() {
 }
 
 void Application::createMainWindow() {
-    m_main = new MainWindow(m_state, m_calculators, [this] { newSearch(); });
+    m_main = new MainWindow(m_handOver, m_calculators, [this] { newSearch(); });
     m_main->show();
 }

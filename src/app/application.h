@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/mainwindow.h"
-#include "core/globalstate.h"
+#include "core/handover.h"
 #include "ui/calculatorwindows.h"
 
 #include <QPointer>
 
-// The program: its global state, the open calculator windows and the main window, which New
+// The program: its hand-over record, the open calculator windows and the main window, which New
 // Search replaces while the rest stays.
 class Application {
 public:
@@ -14,7 +14,7 @@ public:
     ~Application();
 
     MainWindow* mainWindow() const { return m_main; }
-    GlobalState& state() { return m_state; }
+    HandOver& handOver() { return m_handOver; }
     CalculatorWindows& calculators() { return m_calculators; }
 
     // Closes the main window and shows a fresh one, which runs the start-up again.
@@ -23,7 +23,7 @@ public:
 private:
     void createMainWindow();
 
-    GlobalState m_state;
-    CalculatorWindows m_calculators{m_state};
+    HandOver m_handOver;
+    CalculatorWindows m_calculators{m_handOver};
     QPointer<MainWindow> m_main;
 };

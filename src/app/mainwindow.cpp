@@ -45,8 +45,8 @@ QLabel* underlined(QLabel* label) {
 
 } // namespace
 
-MainWindow::MainWindow(GlobalState& state, CalculatorWindows& calculators, std::function<void()> newSearch)
-    : m_state(state)
+MainWindow::MainWindow(HandOver& handOver, CalculatorWindows& calculators, std::function<void()> newSearch)
+    : m_handOver(handOver)
     , m_calculators(calculators)
     , m_newSearch(std::move(newSearch)) {
     setObjectName(QStringLiteral("Form1"));
@@ -323,16 +323,16 @@ void MainWindow::select(QRadioButton* option) {
 void MainWindow::optionClicked(QRadioButton* option) {
     if (option == Option1 || option == Option2) {
         const bool vacuum = option == Option1;
-        m_state.maschinentyp = vacuum ? kVacuumPump : kCompressor;
+        m_search.type = vacuum ? catalogue::MachineType::VacuumPump : catalogue::MachineType::Compressor;
         // The pressure restarts at the type's neutral value: atmospheric suction or free discharge.
         druck_ein->setText(vacuum ? QStringLiteral("1000") : QStringLiteral("0"));
         settexts();
         cleanoutput();
     } else if (option == Option3 || option == Option4) {
-        m_state.frequenz = option == Option3 ? 50 : 60;
+        m_search.frequency = option == Option3 ? 50 : 60;
         cleanoutput();
     } else {
-        m_state.sprache = option == Option5 ? kEnglish : kGerman;
+        m_search.language = option == Option5 ? Language::English : Language::German;
         settexts();
         showprinciple();
     }
@@ -340,14 +340,9 @@ void MainWindow::optionClicked(QRadioButton* option) {
 
 void MainWindow::settexts() {
     if (m_building) return;
-    const QString lang = language();
-    if (lang != kGerman && lang != kEnglish) {
-        showprinciple();
-        return;
-    }
-    const bool de = lang == kGerman;
-    const bool vacuum = m_state.maschinentyp.value_or(QString()) == kVacuumPump;
-    const bool compressor = m_state.maschinentyp.value_or(QString()) == kCompressor;
+    const bool de = m_search.language == Language::German;
+    const bool vacuum = m_search.type == catalogue::MachineType::VacuumPump;
+    const bool compressor = !vacuum;
     const auto set = [de](auto* widget, const char* en, const char* german) {
         widget->setText(QString::fromUtf8(de ? german : en));
     };
@@ -474,7 +469,7 @@ void MainWindow::fitToContents() {
 
 void MainWindow::cleanoutput() {
     List1->clear();
-    m_state.maschine = QString();
+    m_search.machine = QString();
     v->setText(QStringLiteral("0"));
     sicherheit->setText(QStringLiteral("0"));
     bauart->setText(QString());
@@ -486,13 +481,15 @@ void MainWindow::cleanoutput() {
 
 void MainWindow::showCurve() {
     const QLocale locale;
-    m_plot->setData(selection::curvePlot(
-        m_state, num::read(druck_ein->text(), locale), num::read(vol_ein->text(), locale),
-        num::read(volzus_ein->text(), locale), num::read(vol_undim->text(), locale), locale));
+    m_plot->setData(
+        selection::curvePlot({m_search.type, m_search.frequency, m_search.machine,
+                              num::read(druck_ein->text(), locale), num::read(vol_ein->text(), locale),
+                              num::read(volzus_ein->text(), locale), num::read(vol_undim->text(), locale)},
+                             m_search.language, locale));
 }
 
 void MainWindow::showprinciple() {
-    const QString principle = catalogue::workingPrinciple(m_state.maschine.value_or(QString()), language());
+    const QString principle = catalogue::workingPrinciple(m_search.machine, language());
     if (!principle.isEmpty()) bauart->setText(principle);
 }
 
@@ -502,10 +499,11 @@ void MainWindow::rechnen() {
     try {
         const double p = checked::num(druck_ein->text(), locale);
         const double V = checked::num(vol_ein->text(), locale);
-        const selection::Evaluation e = selection::rechnen(m_state, p, V, locale);
+        const selection::Evaluation e =
+            selection::evaluate(m_search.type, m_search.frequency, m_search.machine, p, V, locale);
         v->setText(e.v);
         sicherheit->setText(e.sicherheit);
-        bezeichnung->setText(m_state.maschine.value_or(QString()));
+        bezeichnung->setText(m_search.machine);
         bauart->setText(QString());
         showprinciple();
         pmax->setText(e.pmax);
@@ -518,7 +516,7 @@ void MainWindow::rechnen() {
 
 void MainWindow::listClicked(int row) {
     if (row < 0) return;
-    m_state.maschine = List1->item(row)->text();
+    m_search.machine = List1->item(row)->text();
     rechnen();
 }
 
@@ -526,7 +524,8 @@ void MainWindow::startSearch() {
     const QLocale locale;
     const selection::SearchInputs typed{vol_ein->text(), druck_ein->text(), volzus_ein->text(),
                                         vol_undim->text()};
-    const selection::SearchResult result = selection::search(m_state, typed, locale);
+    const selection::SearchResult result =
+        selection::search(m_search.type, m_search.frequency, typed, locale);
     // The replacements show in the boxes; each change clears the results.
     vol_ein->setText(result.inputs.vol);
     druck_ein->setText(result.inputs.druck);
@@ -562,13 +561,13 @@ void MainWindow::allCompressors() {
 
 void MainWindow::getappdata() {
     const QLocale locale;
-    const std::optional<double> volume = m_state.app_vol.number(locale);
+    const std::optional<double> volume = m_handOver.app_vol.number(locale);
     if (volume && *volume > 0) {
-        const QString type = m_state.app_typ.text(locale);
+        const QString type = m_handOver.app_typ.text(locale);
         if (type == kVacuumPump) select(Option1);
         if (type == kCompressor) select(Option2);
-        vol_ein->setText(m_state.app_vol.text(locale));
-        druck_ein->setText(m_state.app_druck.text(locale));
+        vol_ein->setText(m_handOver.app_vol.text(locale));
+        druck_ein->setText(m_handOver.app_druck.text(locale));
         return;
     }
     const bool de = language() == kGerman;
@@ -622,8 +621,7 @@ void MainWindow::openCalculator(const QString& id) {
     const CalculatorDescription* calculator = calc::find(id);
     if (!calculator) return;
     // Two separate tests, as each language has its own window; any other code opens nothing.
-    if (language() == kEnglish) m_calculators.open(*calculator, Language::English);
-    if (language() == kGerman) m_calculators.open(*calculator, Language::German);
+    m_calculators.open(*calculator, m_search.language);
 }
 
 QString MainWindow::copyText() const {
@@ -657,14 +655,13 @@ QList<QStringList> MainWindow::machineRows() const {
     const QLocale locale;
     const std::optional<double> p = num::read(druck_ein->text(), locale);
     const std::optional<double> V = num::read(vol_ein->text(), locale);
-    GlobalState scratch = m_state; // the machine shown keeps its registers
     QList<QStringList> rows;
     for (int row = 0; row < List1->count(); ++row) {
         const QString name = List1->item(row)->text();
-        scratch.maschine = name;
         QStringList cells{name, catalogue::workingPrinciple(name, language())};
         try {
-            const selection::Evaluation e = selection::rechnen(scratch, p.value_or(0), V.value_or(0), locale);
+            const selection::Evaluation e = selection::evaluate(m_search.type, m_search.frequency, name,
+                                                                p.value_or(0), V.value_or(0), locale);
             cells << e.v << e.sicherheit << e.pmax << e.label3.value_or(QStringLiteral("0"));
         } catch (const StepFailure&) {
             cells << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0");
@@ -679,5 +676,5 @@ void MainWindow::copyAsText() {
 }
 
 void MainWindow::print() {
-    ui::printWindow(this, language() == kGerman ? Language::German : Language::English);
+    ui::printWindow(this, m_search.language);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/globalstate.h"
+#include "core/handover.h"
+#include "selection/searchstate.h"
 #include "ui/printing.h"
 
 #include <QMainWindow>
@@ -32,7 +33,10 @@ class MainWindow : public QMainWindow, public ui::LaysOutForPaper {
     Q_OBJECT
 public:
     // newSearch replaces this window by a fresh one; the caller owns that decision.
-    MainWindow(GlobalState& state, CalculatorWindows& calculators, std::function<void()> newSearch);
+    MainWindow(HandOver& handOver, CalculatorWindows& calculators, std::function<void()> newSearch);
+
+    // What the window has chosen: machine type, frequency, language and the machine shown.
+    const selection::SearchState& search() const { return m_search; }
 
     // The machine search (Start Search) and the two catalogue listings of the View menu.
     void startSearch();
@@ -71,13 +75,14 @@ private:
     void rechnen();
     void listClicked(int row);
 
-    QString language() const { return m_state.sprache.value_or(QString()); }
-    // Each machine of the selection table evaluated at the operating point in the boxes, on a copy
-    // of the global state: designation, working principle, volume flow, capacity reserve, pressure
-    // limit and pressure-difference reserve, as the information area would show them.
+    const QString& language() const { return languageCode(m_search.language); }
+    // Each machine of the selection table evaluated at the operating point in the boxes:
+    // designation, working principle, volume flow, capacity reserve, pressure limit and
+    // pressure-difference reserve, as the information area would show them.
     QList<QStringList> machineRows() const;
 
-    GlobalState& m_state;
+    HandOver& m_handOver;
+    selection::SearchState m_search;
     CalculatorWindows& m_calculators;
     std::function<void()> m_newSearch;
 

@@ -30,7 +30,7 @@ struct BatchRun {
     };
     QList<Table> tables;
     std::vector<Message> messages; // the message boxes the load step and the computation showed
-    GlobalState state;             // the hand-over record, as the run left it
+    HandOver state;                // the hand-over record, as the run left it
 };
 
 // What a control can be set to: an input field to a text, an option button to selected (any

@@ -1,8 +1,19 @@
 #include "catalogue/catalogue.h"
 
-#include "core/globalstate.h"
+#include "core/handover.h"
+#include "core/language.h"
 
 namespace catalogue {
+
+std::optional<MachineType> machineType(QStringView code) {
+    if (code == kVacuumPump) return MachineType::VacuumPump;
+    if (code == kCompressor) return MachineType::Compressor;
+    return std::nullopt;
+}
+
+const QString& typeCode(MachineType type) {
+    return type == MachineType::VacuumPump ? kVacuumPump : kCompressor;
+}
 namespace {
 
 // Appends the designations "<letter> <first>" to "<letter> <last>", serials as two digits.

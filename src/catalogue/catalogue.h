@@ -4,9 +4,19 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <optional>
+
 // The fixed catalogue: the ordered designation lists per machine type code and the table of
 // working principles by series code.
 namespace catalogue {
+
+enum class MachineType { VacuumPump, Compressor };
+
+// The type of a machine type code, "Vakuumpumpe" or "Verdichter" (the code the hand-over record and
+// the search hold); nullopt for any other text.
+std::optional<MachineType> machineType(QStringView code);
+// The code of a type.
+const QString& typeCode(MachineType type);
 
 // Designations of a machine type code ("Vakuumpumpe" / "Verdichter") in catalogue order; empty
 // for any other code.

@@ -8,8 +8,8 @@ namespace catalogue {
 namespace {
 
 // Short names for the record types, so that the table reads one record per line.
-constexpr CurveType VP = CurveType::VacuumPump;
-constexpr CurveType CO = CurveType::Compressor;
+constexpr MachineType VP = MachineType::VacuumPump;
+constexpr MachineType CO = MachineType::Compressor;
 
 constexpr CurveRecord kCurves[] = {
 #include "catalogue/curvetable.inc"
@@ -42,8 +42,8 @@ quint64 keyOf(QStringView name) {
 }
 
 // Position of a (type, frequency) group in an index entry.
-constexpr std::size_t groupSlot(CurveType type, int frequency) {
-    return (type == CurveType::Compressor ? 2 : 0) + (frequency == 60 ? 1 : 0);
+constexpr std::size_t groupSlot(MachineType type, int frequency) {
+    return (type == MachineType::Compressor ? 2 : 0) + (frequency == 60 ? 1 : 0);
 }
 
 using Groups = std::array<const CurveRecord*, 4>;
@@ -66,16 +66,8 @@ std::span<const CurveRecord> curveTable() {
     return kCurves;
 }
 
-const CurveRecord* findCurve(QStringView machineType, int frequency, QStringView designation) {
-    CurveType type;
-    if (machineType == kVacuumPump)
-        type = CurveType::VacuumPump;
-    else if (machineType == kCompressor)
-        type = CurveType::Compressor;
-    else
-        return nullptr;
+const CurveRecord* findCurve(MachineType type, int frequency, QStringView designation) {
     if (frequency != 50 && frequency != 60) return nullptr;
-
     if (std::size_t(designation.size()) != kNameLength) return nullptr;
     const QHash<quint64, Groups>& index = recordsByDesignation();
     const auto found = index.constFind(keyOf(designation));
@@ -83,12 +75,9 @@ const CurveRecord* findCurve(QStringView machineType, int frequency, QStringView
     return (*found)[groupSlot(type, frequency)];
 }
 
-void kennlinie(GlobalState& state) {
-    if (!state.maschinentyp || !state.frequenz || !state.maschine) return;
-    const CurveRecord* record = findCurve(*state.maschinentyp, *state.frequenz, *state.maschine);
-    if (!record) return;
-    std::copy_n(record->p.begin(), record->points, state.p.begin());
-    std::copy_n(record->v.begin(), record->points, state.v.begin());
+const CurveRecord* findCurve(QStringView machineType, int frequency, QStringView designation) {
+    const std::optional<MachineType> type = catalogue::machineType(machineType);
+    return type ? findCurve(*type, frequency, designation) : nullptr;
 }
 
 } // namespace catalogue

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/globalstate.h"
+#include "catalogue/catalogue.h"
 
 #include <array>
 #include <span>
@@ -11,10 +11,8 @@
 // compressor) at 2, 4 or 10 points.
 namespace catalogue {
 
-enum class CurveType { VacuumPump, Compressor };
-
 struct CurveRecord {
-    CurveType type;
+    MachineType type;
     int frequency; // Hz
     std::string_view name;
     int points;               // 2, 4 or 10
@@ -25,11 +23,8 @@ struct CurveRecord {
 // All 440 records, grouped by type and frequency, in catalogue order within each group.
 std::span<const CurveRecord> curveTable();
 
-// The record for (machine type code, frequency, designation), or nullptr.
+// The record for (machine type, frequency, designation), or nullptr; the type also as its code.
+const CurveRecord* findCurve(MachineType type, int frequency, QStringView designation);
 const CurveRecord* findCurve(QStringView machineType, int frequency, QStringView designation);
-
-// The curve loader: copies the curve of (maschinentyp, frequenz, maschine) into the registers,
-// points 1 to its point count only. An unknown key writes nothing.
-void kennlinie(GlobalState& state);
 
 } // namespace catalogue

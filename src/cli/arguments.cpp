@@ -1,6 +1,7 @@
 #include "cli/arguments.h"
 
-#include "core/globalstate.h"
+#include "core/handover.h"
+#include "core/language.h"
 #include "core/numbers.h"
 
 namespace cli {

@@ -3,7 +3,7 @@
 #include "calc/calculators.h"
 #include "cli/arguments.h"
 #include "cli/table.h"
-#include "core/globalstate.h"
+#include "core/handover.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -68,7 +68,7 @@ QJsonObject toJson(const CalculatorResult& r) {
     QJsonArray messages;
     for (const Message& m : run.messages)
         messages.append(QJsonObject{{"title", m.title}, {"text", m.text}});
-    const GlobalState& state = run.state;
+    const HandOver& state = run.state;
     return {
         {"calculator", r.calculator->id},
         {"results", object(run.results)},
@@ -118,7 +118,7 @@ void writeText(QTextStream& out, const CalculatorResult& r) {
         for (const QString& line : m.text.split(QLatin1Char('\n')))
             out << "  " << line << '\n';
     }
-    const GlobalState& state = run.state;
+    const HandOver& state = run.state;
     const auto shown = [&](const HandOverValue& value) {
         return value.isAbsent() ? QStringLiteral("(absent)") : value.text(r.locale);
     };

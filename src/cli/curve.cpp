@@ -2,7 +2,7 @@
 
 #include "catalogue/curves.h"
 #include "cli/arguments.h"
-#include "core/globalstate.h"
+#include "core/handover.h"
 #include "core/numbers.h"
 
 #include <QJsonArray>

@@ -3,7 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "cli/arguments.h"
 #include "cli/table.h"
-#include "core/globalstate.h"
+#include "core/handover.h"
 #include "core/numbers.h"
 #include "duty/texts.h"
 #include "selection/evaluation.h"

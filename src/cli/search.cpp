@@ -3,7 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "cli/arguments.h"
 #include "cli/table.h"
-#include "core/globalstate.h"
+#include "core/language.h"
 #include "core/numbers.h"
 #include "selection/evaluation.h"
 #include "selection/search.h"
@@ -13,33 +13,31 @@
 namespace cli {
 
 SearchResult search(const QCommandLineParser& parser, const QLocale& locale) {
-    GlobalState state;
-    state.maschinentyp = typeCode(parser);
-    state.frequenz = frequency(parser);
-    state.sprache = languageCode(parser);
-    state.maschine = QString();
+    const catalogue::MachineType type = *catalogue::machineType(typeCode(parser));
+    const int freq = frequency(parser);
+    const QString language = languageCode(parser);
     SearchResult r;
-    r.vacuum = *state.maschinentyp == kVacuumPump;
-    r.german = *state.sprache == kGerman;
+    r.vacuum = type == catalogue::MachineType::VacuumPump;
+    r.german = language == kGerman;
 
     const selection::SearchInputs typed{
         required(parser, QStringLiteral("flow")), required(parser, QStringLiteral("pressure")),
         parser.value(QStringLiteral("reserve")), parser.value(QStringLiteral("undersize"))};
-    const selection::SearchResult result = selection::search(state, typed, locale);
+    const selection::SearchResult result = selection::search(type, freq, typed, locale);
     r.flow = result.inputs.vol;
     r.pressure = result.inputs.druck;
     r.reserve = result.inputs.volzus;
     r.undersize = result.inputs.undim;
 
+    // Each machine as the window shows it when its list entry is chosen.
     const double p = *num::read(result.inputs.druck, locale);
     const double V = *num::read(result.inputs.vol, locale);
     for (const QString& name : result.machines) {
-        state.maschine = name;
-        const selection::Evaluation e = selection::rechnen(state, p, V, locale);
-        r.machines.append({name, catalogue::workingPrinciple(name, *state.sprache), e.v, e.sicherheit, e.pmax,
+        const selection::Evaluation e = selection::evaluate(type, freq, name, p, V, locale);
+        r.machines.append({name, catalogue::workingPrinciple(name, language), e.v, e.sicherheit, e.pmax,
                            e.label3.value_or(QStringLiteral("0"))});
     }
-    if (r.machines.isEmpty()) r.message = selection::notFoundMessage(*state.sprache);
+    if (r.machines.isEmpty()) r.message = selection::notFoundMessage(language);
     return r;
 }
 

@@ -1,5 +1,5 @@
 #include "catalogue/catalogue.h"
-#include "core/globalstate.h"
+#include "core/handover.h"
 #include "duty/duty.h"
 #include "duty/texts.h"
 

@@ -1,7 +1,7 @@
 #include "duty/duty.h"
 
 #include "catalogue/catalogue.h"
-#include "core/globalstate.h"
+#include "core/handover.h"
 #include "core/numbers.h"
 #include "duty/integration.h"
 #include "duty/segment.h"
@@ -25,7 +25,7 @@ Outcome refused(Reason reason, double pressure, Outcome o) {
 }
 
 void requireEvacuation(const Curve& c, const Evacuation& d) {
-    if (c.kind() != Curve::Kind::VacuumPump)
+    if (c.type() != MachineType::VacuumPump)
         throw std::invalid_argument("evacuation needs a vacuum pump curve");
     if (!(d.volume > 0) || !std::isfinite(d.volume) || !(d.start > 0) || !std::isfinite(d.start) ||
         !(d.end > 0) || !(d.end <= d.start) || !(d.leak >= 0) || !std::isfinite(d.leak))
@@ -33,7 +33,7 @@ void requireEvacuation(const Curve& c, const Evacuation& d) {
 }
 
 void requireLoading(const Curve& c, const Loading& d) {
-    if (c.kind() != Curve::Kind::Compressor) throw std::invalid_argument("loading needs a compressor curve");
+    if (c.type() != MachineType::Compressor) throw std::invalid_argument("loading needs a compressor curve");
     if (!(d.volume > 0) || !std::isfinite(d.volume) || !std::isfinite(d.start) || !(d.end >= d.start) ||
         !std::isfinite(d.end))
         throw std::invalid_argument("loading inputs out of range");

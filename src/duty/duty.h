@@ -1,6 +1,6 @@
 #pragma once
 
-#include "duty/curve.h"
+#include "catalogue/curve.h"
 
 #include <QLocale>
 #include <QString>
@@ -15,6 +15,10 @@
 // pressures in mbar (absolute for evacuation, gauge for loading), suction capacities and volume
 // flows in m3/h, throughputs in mbar l/s, times in s.
 namespace duty {
+
+// The engine works on the catalogue's curves.
+using catalogue::Curve;
+using catalogue::MachineType;
 
 // The pipe between vessel and pump.
 struct PipeSize {

@@ -49,7 +49,7 @@ namespace {
 // end nearer the first point (a) to its other end (b), as segment(volume, flow at a, flow at b, a, b).
 template <typename Segment>
 double alongCurve(const Curve& c, double volume, double from, double to, Segment segment) {
-    const bool vacuum = c.kind() == Curve::Kind::VacuumPump; // pressures fall along the curve
+    const bool vacuum = c.type() == MachineType::VacuumPump; // pressures fall along the curve
     double t = 0;
     for (int i = 0; i + 1 < c.points(); ++i) {
         const double a = vacuum ? std::min(from, c.pressure(i)) : std::max(from, c.pressure(i));

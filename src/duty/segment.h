@@ -1,6 +1,6 @@
 #pragma once
 
-#include "duty/curve.h"
+#include "duty/duty.h"
 
 // Pump-down and loading along the straight segments of a curve, in closed form (the engine's
 // own arithmetic; docs/pump-down.md gives the formulas).

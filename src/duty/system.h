@@ -1,6 +1,6 @@
 #pragma once
 
-#include "duty/curve.h"
+#include "catalogue/curve.h"
 #include "duty/duty.h"
 #include "physics/pipe.h"
 

@@ -1,7 +1,7 @@
 #include "duty/texts.h"
 
 #include "catalogue/catalogue.h"
-#include "core/globalstate.h"
+#include "core/handover.h"
 #include "core/numbers.h"
 
 #include <cmath>

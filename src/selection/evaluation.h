@@ -1,12 +1,11 @@
 #pragma once
 
-#include "core/globalstate.h"
+#include "catalogue/curve.h"
 
 #include <QLocale>
 #include <QString>
 #include <QStringView>
 
-#include <array>
 #include <optional>
 
 namespace selection {
@@ -22,26 +21,19 @@ struct Evaluation {
                                    // (p >= 1000 for a vacuum pump, p <= 0 for a compressor)
 };
 
-// The volume flow (m3/h) of a curve at the pressure p (mbar), as the text of v holds it before
-// rounding: linear between neighbouring points (a vacuum pump's anchored at the segment's higher
-// pressure, a compressor's at its higher overpressure), 0 beyond the curve's last point. Throws
-// StepFailure on an arithmetic fault (only an empty curve can cause one).
-double interpolatedFlow(bool vacuum, const std::array<double, 10>& pressures,
-                        const std::array<double, 10>& flows, double p);
-
 // The volume flow (m3/h) as the information area shows an interpolated one: rounded half up to one
 // decimal below 100 m3/h and to whole m3/h above, as its number text reads back; never below 0.
 double shownFlow(double v);
 
-// The arithmetic of the evaluation on loaded curve registers: machine type code, registers,
-// required pressure p (mbar) and required volume flow V (m3/h). Every intermediate result passes
-// through its 15-digit number text, as the window reads it back from its labels. Throws
-// StepFailure on an arithmetic fault (only an empty curve can cause one).
-Evaluation evaluate(QStringView machineType, const std::array<double, 10>& pressures,
-                    const std::array<double, 10>& flows, double p, double V, const QLocale& locale);
+// The arithmetic of the evaluation (the procedure Rechnen) on a machine's curve, at the required
+// pressure p (mbar) and required volume flow V (m3/h). Every intermediate result passes through its
+// 15-digit number text, as the window reads it back from its labels. Throws StepFailure on an
+// arithmetic fault.
+Evaluation evaluate(const catalogue::Curve& curve, double p, double V, const QLocale& locale);
 
-// Rechnen without the window: clears the registers, loads the curve of state.maschine and
-// evaluates it.
-Evaluation rechnen(GlobalState& state, double p, double V, const QLocale& locale);
+// The same for a machine of the catalogue; StepFailure where it has no curve of that type at that
+// frequency.
+Evaluation evaluate(catalogue::MachineType type, int frequency, QStringView machine, double p, double V,
+                    const QLocale& locale);
 
 } // namespace selection

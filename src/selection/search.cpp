@@ -1,6 +1,7 @@
 #include "selection/search.h"
 
 #include "catalogue/catalogue.h"
+#include "core/language.h"
 #include "core/numbers.h"
 #include "core/steps.h"
 #include "selection/evaluation.h"
@@ -16,7 +17,7 @@ void blankToZero(QString& text) {
 
 } // namespace
 
-SearchInputs normalise(SearchInputs in, QStringView machineType, const QLocale& locale) {
+SearchInputs normalise(SearchInputs in, catalogue::MachineType type, const QLocale& locale) {
     using checked::num;
     blankToZero(in.vol);
     blankToZero(in.druck);
@@ -25,11 +26,11 @@ SearchInputs normalise(SearchInputs in, QStringView machineType, const QLocale& 
     Steps s; // an unreadable text fails its test, which counts as passed
     if (s.test([&] { return num(in.vol, locale) <= 0; })) in.vol = QStringLiteral("0");
     if (s.test([&] { return num(in.volzus, locale) <= 0; })) in.volzus = QStringLiteral("0");
-    if (machineType == kVacuumPump) {
+    if (type == catalogue::MachineType::VacuumPump) {
         if (s.test([&] { return num(in.druck, locale) > 1000; })) in.druck = QStringLiteral("1000");
         if (s.test([&] { return num(in.druck, locale) <= 0; })) in.druck = QStringLiteral("1000");
     }
-    if (machineType == kCompressor) {
+    if (type == catalogue::MachineType::Compressor) {
         if (s.test([&] { return num(in.druck, locale) < 0; })) in.druck = QStringLiteral("0");
     }
     return in;
@@ -54,10 +55,11 @@ double need(const std::optional<double>& x) {
     return *x;
 }
 
-bool check(GlobalState& state, const Operands& x, const QLocale& locale) {
+bool check(catalogue::MachineType type, int frequency, QStringView machine, const Operands& x,
+           const QLocale& locale) {
     using checked::finite;
     try {
-        const Evaluation e = rechnen(state, need(x.p), need(x.V), locale);
+        const Evaluation e = evaluate(type, frequency, machine, need(x.p), need(x.V), locale);
         if (need(x.V) > 0) {
             if (!(e.value >= finite((1 - need(x.U) / 100) * need(x.V)))) return false;
             if (!(e.value <= finite(need(x.V) * (1 + 0.01 * need(x.R))))) return false;
@@ -70,19 +72,17 @@ bool check(GlobalState& state, const Operands& x, const QLocale& locale) {
 
 } // namespace
 
-bool pruefen(GlobalState& state, const SearchInputs& inputs, const QLocale& locale) {
-    return check(state, Operands(inputs, locale), locale);
+bool fits(catalogue::MachineType type, int frequency, QStringView machine, const SearchInputs& inputs,
+          const QLocale& locale) {
+    return check(type, frequency, machine, Operands(inputs, locale), locale);
 }
 
-SearchResult search(GlobalState& state, const SearchInputs& typed, const QLocale& locale) {
-    const QString type = state.maschinentyp.value_or(QString());
+SearchResult search(catalogue::MachineType type, int frequency, const SearchInputs& typed,
+                    const QLocale& locale) {
     SearchResult result{normalise(typed, type, locale), {}};
     const Operands operands(result.inputs, locale);
-    for (const QString& designation : catalogue::designations(type)) {
-        state.maschine = designation;
-        if (check(state, operands, locale)) result.machines.append(designation);
-    }
-    state.maschine = QString();
+    for (const QString& designation : catalogue::designations(catalogue::typeCode(type)))
+        if (check(type, frequency, designation, operands, locale)) result.machines.append(designation);
     return result;
 }
 

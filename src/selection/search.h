@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/globalstate.h"
+#include "catalogue/catalogue.h"
 
 #include <QLocale>
 #include <QString>
@@ -20,21 +20,23 @@ struct SearchInputs {
 // Start Search's first step: empty or single-blank texts become "0"; an unreadable or
 // non-positive volume flow or reserve becomes "0"; a vacuum pump's pressure outside 0 < p <= 1000
 // becomes "1000", a compressor's below 0 "0". The undersize is left as typed.
-SearchInputs normalise(SearchInputs inputs, QStringView machineType, const QLocale& locale);
+SearchInputs normalise(SearchInputs inputs, catalogue::MachineType type, const QLocale& locale);
 
-// pruefen without the window: evaluates state.maschine and tells whether its rounded volume flow
-// lies inside the band [(1 - U/100) V, V (1 + R/100)], both bounds included; with V = 0 every
-// machine passes. A fault anywhere leaves the machine out.
-bool pruefen(GlobalState& state, const SearchInputs& inputs, const QLocale& locale);
+// The test of one machine (the procedure pruefen): evaluates it and tells whether its rounded
+// volume flow lies inside the band [(1 - U/100) V, V (1 + R/100)], both bounds included; with V = 0
+// every machine passes. A fault anywhere leaves the machine out.
+bool fits(catalogue::MachineType type, int frequency, QStringView machine, const SearchInputs& inputs,
+          const QLocale& locale);
 
 struct SearchResult {
     SearchInputs inputs;  // after normalisation, as the text boxes then show them
     QStringList machines; // designations that passed, in catalogue order
 };
 
-// The whole search on the typed inputs: normalises them, walks the catalogue list of
-// state.maschinentyp, setting state.maschine to each designation, and leaves state.maschine "".
-SearchResult search(GlobalState& state, const SearchInputs& typed, const QLocale& locale);
+// The whole search on the typed inputs: normalises them and walks the catalogue list of the type,
+// testing each machine at the frequency.
+SearchResult search(catalogue::MachineType type, int frequency, const SearchInputs& typed,
+                    const QLocale& locale);
 
 // The message shown when no machine passed, for language code "e" or "d" ("" otherwise).
 QString notFoundMessage(QStringView language);

@@ -14,7 +14,7 @@
 // window's closing.
 class CalculatorWindows {
 public:
-    explicit CalculatorWindows(GlobalState& global)
+    explicit CalculatorWindows(HandOver& global)
         : m_global(global) {}
     ~CalculatorWindows();
 
@@ -22,7 +22,7 @@ public:
     CalcWindow* window(const QString& name) const { return m_open.value(name); }
 
 private:
-    GlobalState& m_global;
+    HandOver& m_global;
     QHash<QString, QPointer<CalcWindow>> m_open;
     std::map<QString, KeptValues> m_kept; // by window name; a node stays where it is
 };

@@ -125,7 +125,7 @@ QFont fixedPitchFont() {
 
 } // namespace
 
-CalcWindow::CalcWindow(const CalculatorDescription& calculator, Language language, GlobalState& global,
+CalcWindow::CalcWindow(const CalculatorDescription& calculator, Language language, HandOver& global,
                        KeptValues& kept, std::function<CalcWindow*()> reopen)
     : m_calculator(calculator)
     , m_language(language)

@@ -32,8 +32,8 @@ class CalcWindow : public QWidget {
 public:
     // Builds the window and runs its load step. The window deletes itself when it is closed;
     // `reopen` opens it anew (New Calculation) once it has closed.
-    CalcWindow(const CalculatorDescription& calculator, Language language, GlobalState& global,
-               KeptValues& kept, std::function<CalcWindow*()> reopen);
+    CalcWindow(const CalculatorDescription& calculator, Language language, HandOver& global, KeptValues& kept,
+               std::function<CalcWindow*()> reopen);
 
     const CalculatorDescription& calculator() const { return m_calculator; }
     Language language() const { return m_language; }

@@ -348,7 +348,7 @@ void calculateConveying(Form& f) {
         f.setNumber("Druckwert", r.pressure);
         f.setNumber("dpmbar", r.pressureDrop);
         f.setNumber("my", r.massLoad);
-        f.global().handOver(vacuum ? kVacuumPump : kCompressor, f.text("vsaug"), r.pressure);
+        f.handOver().write(vacuum ? kVacuumPump : kCompressor, f.text("vsaug"), r.pressure);
     }
     if (r.pressureDropPa == 0) showNoResults(f);
     for (const ConveyingMessage message : r.messages)

@@ -26,7 +26,7 @@ void computeEvacuationEndPressure(Form& f) {
     if (p2 >= 1) p2 = num::roundHalfUp(p2, 3);
     f.setNumber("p2", p2);
 
-    f.global().handOver(kVacuumPump, f.text("s"), f.text("p2"));
+    f.handOver().write(kVacuumPump, f.text("s"), f.text("p2"));
 }
 
 const CalculatorDescription& evacuationEndPressure() {

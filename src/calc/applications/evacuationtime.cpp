@@ -27,7 +27,7 @@ void computeEvacuationTime(Form& f) {
     if (t >= 1) t = num::roundHalfUp(t, 3);
     f.setNumber("t", t);
 
-    f.global().handOver(kVacuumPump, f.text("s"), f.text("p2"));
+    f.handOver().write(kVacuumPump, f.text("s"), f.text("p2"));
 }
 
 const CalculatorDescription& evacuationTime() {

@@ -159,7 +159,7 @@ void handOverChosen(Form& f) {
     if (table.chosen().empty()) return;
     const TableRow& chosen = table.rows()[static_cast<std::size_t>(table.chosen().back())];
     if (!chosen[Time].number) return;
-    f.global().handOver(typeCode(vacuum(f)), chosen[EndFlow].text, f.text("p2"));
+    f.handOver().write(typeCode(vacuum(f)), chosen[EndFlow].text, f.text("p2"));
 }
 
 // Captions, units and heads as the machine type has them, the pipe, leak and equilibrium for

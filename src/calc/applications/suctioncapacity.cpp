@@ -25,7 +25,7 @@ void computeSuctionCapacity(Form& f) {
     if (S >= 1) S = num::roundHalfUp(S, 3);
     f.setNumber("s", S);
 
-    f.global().handOver(kVacuumPump, f.text("s"), f.text("p2"));
+    f.handOver().write(kVacuumPump, f.text("s"), f.text("p2"));
 }
 
 const CalculatorDescription& suctionCapacity() {

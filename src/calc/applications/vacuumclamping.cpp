@@ -91,7 +91,7 @@ void computeVacuumClamping(Form& f) {
     if (d > 0) s.run([&] { Q = checked::single(checked::finite(f.number("Anzahl") * 0.009 * d) - 0.0302); });
     f.setNumber("saugaus", Q);
 
-    if (Q > 0 && p > 0) f.global().handOver(kVacuumPump, Q, f.text("saugvac"));
+    if (Q > 0 && p > 0) f.handOver().write(kVacuumPump, Q, f.text("saugvac"));
     if (negative) f.showMessage(refusal(kWarningStyle, vacuumClamping(), f, kEnterNotNegative, {"saugvac"}));
 }
 

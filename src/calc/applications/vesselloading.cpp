@@ -34,7 +34,7 @@ void computeVesselVolumeFlow(Form& f) {
     } else {
         refuse(f, vesselVolumeFlow(), "ladsaugaus", "ladzeit");
     }
-    f.global().handOver(kCompressor, Q, f.text("laddruck"));
+    f.handOver().write(kCompressor, Q, f.text("laddruck"));
 }
 
 void computeVesselLoadingTime(Form& f) {
@@ -52,7 +52,7 @@ void computeVesselLoadingTime(Form& f) {
     } else {
         refuse(f, vesselLoadingTime(), "ladzeitaus", "ladsaug");
     }
-    f.global().handOver(kCompressor, f.text("ladsaug"), f.text("laddruck"));
+    f.handOver().write(kCompressor, f.text("ladsaug"), f.text("laddruck"));
 }
 
 void computeVesselEndPressure(Form& f) {
@@ -71,7 +71,7 @@ void computeVesselEndPressure(Form& f) {
     } else {
         refuse(f, vesselEndPressure(), "laddruckaus", "ladvol");
     }
-    f.global().handOver(kCompressor, f.text("ladsaug"), p);
+    f.handOver().write(kCompressor, f.text("ladsaug"), p);
 }
 
 namespace {

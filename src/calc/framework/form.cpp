@@ -7,9 +7,9 @@
 
 #include <stdexcept>
 
-GlobalState& Form::global() const {
-    if (!m_global) throw std::logic_error("this form has no global state");
-    return *m_global;
+HandOver& Form::handOver() const {
+    if (!m_handOver) throw std::logic_error("this form has no hand-over record");
+    return *m_handOver;
 }
 
 void Form::declare(const QString& window, const QStringList& names) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/framework/resultrows.h"
-#include "core/globalstate.h"
+#include "core/handover.h"
 #include "core/language.h"
 #include "core/message.h"
 
@@ -35,10 +35,10 @@ struct KeptValues {
 class Form {
 public:
     // Without kept values of a window the form keeps its own, which go with it.
-    Form(QLocale locale, Language language, GlobalState* global = nullptr, KeptValues* kept = nullptr)
+    Form(QLocale locale, Language language, HandOver* handOver = nullptr, KeptValues* kept = nullptr)
         : m_locale(std::move(locale))
         , m_language(language)
-        , m_global(global)
+        , m_handOver(handOver)
         , m_kept(kept ? kept : &m_ownKept) {}
 
     // Change handlers hold on to their form, so a form stays where it was made.
@@ -48,8 +48,9 @@ public:
     const QLocale& locale() const { return m_locale; }
     Language language() const { return m_language; }
     bool german() const { return m_language == Language::German; }
-    // The program-wide state; application calculators write the hand-over record into it.
-    GlobalState& global() const;
+    // The hand-over record, which application calculators write: the only thing a calculator
+    // writes outside its window.
+    HandOver& handOver() const;
 
     // The names of the window's controls, for the check above.
     void declare(const QString& window, const QStringList& names);
@@ -136,7 +137,7 @@ private:
 
     QLocale m_locale;
     Language m_language;
-    GlobalState* m_global;
+    HandOver* m_handOver;
     KeptValues m_ownKept;
     KeptValues* m_kept;
     QString m_window;

@@ -1,29 +1,34 @@
-#include "duty/curve.h"
+#include "catalogue/curve.h"
 
 #include "catalogue/curves.h"
-#include "core/globalstate.h"
 #include "core/numbers.h"
+#include "core/steps.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
-namespace duty {
+namespace catalogue {
 
-std::optional<Curve> Curve::load(QStringView machineType, int frequency, QStringView designation) {
-    const catalogue::CurveRecord* record = catalogue::findCurve(machineType, frequency, designation);
+std::optional<Curve> Curve::load(MachineType type, int frequency, QStringView designation) {
+    const CurveRecord* record = findCurve(type, frequency, designation);
     if (!record) return std::nullopt;
-    const Kind kind = record->type == catalogue::CurveType::VacuumPump ? Kind::VacuumPump : Kind::Compressor;
-    return Curve(kind, record->points, record->p, record->v);
+    return Curve(record->type, record->points, record->p, record->v);
 }
 
-Curve::Curve(Kind kind, int points, const std::array<double, 10>& pressures,
+std::optional<Curve> Curve::load(QStringView machineType, int frequency, QStringView designation) {
+    const CurveRecord* record = findCurve(machineType, frequency, designation);
+    if (!record) return std::nullopt;
+    return Curve(record->type, record->points, record->p, record->v);
+}
+
+Curve::Curve(MachineType type, int points, const std::array<double, 10>& pressures,
              const std::array<double, 10>& flows)
-    : m_kind(kind)
+    : m_type(type)
     , m_points(points)
     , m_p{}
     , m_v{} {
-    const bool vacuum = kind == Kind::VacuumPump;
+    const bool vacuum = type == MachineType::VacuumPump;
     if (!(points == 2 || points == 4 || (vacuum && points == 10)))
         throw std::invalid_argument("a curve has 2, 4 or (a vacuum pump's) 10 points");
     for (int i = 0; i < points; ++i) {
@@ -39,25 +44,40 @@ Curve::Curve(Kind kind, int points, const std::array<double, 10>& pressures,
 }
 
 double Curve::flowAt(double p) const {
-    // The segment whose line the evaluation's last hit leaves in place, interpolated once.
+    // As the evaluation reads a curve: each segment the pressure reaches is interpolated in turn,
+    // anchored at a vacuum pump segment's higher pressure and a compressor segment's higher
+    // overpressure, and the last one counts; beyond the last point nothing.
+    using checked::divide;
+    using checked::finite;
+    const auto along = [&](int a, int b) {
+        return num::throughText(
+            finite(m_v[a] + divide(finite((p - m_p[a]) * (m_v[b] - m_v[a])), m_p[b] - m_p[a])));
+    };
     const int last = m_points - 1;
-    if (m_kind == Kind::VacuumPump) {
-        if (p < limit() || (m_points > 2 && p > first())) return 0;
-        int i = 0;
-        while (i + 1 < last && p <= m_p[i + 1])
-            ++i;
-        return num::throughText(line(i).at(p));
+    double v = 0;
+    if (m_type == MachineType::VacuumPump) {
+        if (m_points == 2) {
+            v = along(0, 1);
+        } else {
+            for (int i = 0; i < last; ++i)
+                if (p <= m_p[i]) v = along(i, i + 1);
+        }
+        if (p < m_p[last]) v = 0;
+    } else {
+        if (m_points == 4) {
+            for (int i = 0; i < 3; ++i)
+                if (p >= m_p[i]) v = along(i + 1, i);
+        } else {
+            v = along(1, 0);
+        }
+        if (p > m_p[last]) v = 0;
     }
-    if (p > limit() || (m_points > 2 && p < first())) return 0;
-    int i = 0;
-    while (i + 1 < last && p >= m_p[i + 1])
-        ++i;
-    return num::throughText(line(i).at(p));
+    return v;
 }
 
 Curve::Line Curve::line(int i) const {
-    const int a = m_kind == Kind::VacuumPump ? i : i + 1;
-    const int b = m_kind == Kind::VacuumPump ? i + 1 : i;
+    const int a = m_type == MachineType::VacuumPump ? i : i + 1;
+    const int b = m_type == MachineType::VacuumPump ? i + 1 : i;
     return {m_p[a], m_v[a], m_v[b] - m_v[a], m_p[b] - m_p[a]};
 }
 
@@ -79,4 +99,4 @@ double Curve::inletPressure(double q) const {
     return std::clamp(p, m_p[i + 1], m_p[i]);
 }
 
-} // namespace duty
+} // namespace catalogue

@@ -3,7 +3,6 @@
 #include <QLocale>
 #include <QString>
 
-#include <array>
 #include <optional>
 #include <variant>
 
@@ -31,38 +30,22 @@ private:
     std::variant<std::monostate, float, double, QString> m_value;
 };
 
-// Machine type codes: values, never translated.
+// Machine type codes, as the hand-over record holds them: values, never translated.
 inline const QString kVacuumPump = QStringLiteral("Vakuumpumpe");
 inline const QString kCompressor = QStringLiteral("Verdichter");
 inline const QString& typeCode(bool vacuum) {
     return vacuum ? kVacuumPump : kCompressor;
 }
-// Language codes.
-inline const QString kGerman = QStringLiteral("d");
-inline const QString kEnglish = QStringLiteral("e");
-
-// The program-wide state that all windows share. One instance lives from program start to end;
-// every variable starts absent and nothing is saved.
-struct GlobalState {
-    std::optional<QString> maschinentyp; // machine type code of the search
-    std::optional<int> frequenz;         // mains frequency, Hz
-    std::optional<QString> sprache;      // interface language code
-    std::optional<QString> maschine;     // designation being evaluated or shown
-
-    // Curve registers: p in mbar, v in m3/h; point i is (p[i-1], v[i-1]). 0 beyond the curve.
-    std::array<double, 10> p{};
-    std::array<double, 10> v{};
-
-    // Hand-over record, written together by an application calculator.
+// The hand-over record: an application calculator's result (a volume flow, a pressure and a
+// machine type), written together, which "Get Data from Application" in the main window copies
+// into the search inputs. The application owns the one record; it is the only thing a calculator
+// writes outside its window. Every field starts absent; nothing is saved.
+struct HandOver {
     HandOverValue app_vol;   // m3/h
     HandOverValue app_druck; // mbar
     HandOverValue app_typ;   // machine type code
 
-    void clearRegisters() {
-        p.fill(0);
-        v.fill(0);
-    }
-    void handOver(QString type, HandOverValue volume, HandOverValue pressure) {
+    void write(QString type, HandOverValue volume, HandOverValue pressure) {
         app_typ = HandOverValue(std::move(type));
         app_vol = std::move(volume);
         app_druck = std::move(pressure);

@@ -5,18 +5,18 @@
 #include <array>
 #include <optional>
 
-// One machine's characteristic curve as a value, for pump-down and loading along the curve: the
-// volume flow between the curve points is the evaluation's linear interpolation, 0 beyond the last
-// point.
-namespace duty {
+#include "catalogue/catalogue.h"
+
+// One machine's characteristic curve as a value, with the one interpolation that the search, the
+// evaluation, the plot and the duty engine use: the volume flow linear between the curve points,
+// 0 beyond the last point.
+namespace catalogue {
 
 class Curve {
 public:
-    enum class Kind { VacuumPump, Compressor };
-
-    // The catalogue's curve of a designation for a machine type code ("Vakuumpumpe" /
-    // "Verdichter") at 50 or 60 Hz, read from the curve table itself (not through the curve
-    // registers of the global state); nullopt for an unknown key.
+    // The catalogue's curve of a designation for a machine type (or its code) at 50 or 60 Hz;
+    // nullopt for an unknown key.
+    static std::optional<Curve> load(MachineType type, int frequency, QStringView designation);
     static std::optional<Curve> load(QStringView machineType, int frequency, QStringView designation);
 
     // A curve as the catalogue holds them: 2, 4 or 10 points for a vacuum pump, with pressures in
@@ -24,10 +24,10 @@ public:
     // overpressures in mbar (gauge) rising strictly from the first point; pressures above 0 but
     // a compressor's first, volume flows in m3/h, finite and not negative. Registers beyond the
     // point count are ignored. Throws std::invalid_argument for anything else.
-    Curve(Kind kind, int points, const std::array<double, 10>& pressures,
+    Curve(MachineType type, int points, const std::array<double, 10>& pressures,
           const std::array<double, 10>& flows);
 
-    Kind kind() const { return m_kind; }
+    MachineType type() const { return m_type; }
     int points() const { return m_points; }
     double pressure(int i) const { return m_p[i]; } // mbar, point i from 0
     double flow(int i) const { return m_v[i]; }     // m3/h
@@ -37,8 +37,10 @@ public:
     double limit() const { return m_p[m_points - 1]; }
     double nameplate() const { return m_v[0]; } // m3/h: the volume flow at the first point
 
-    // The volume flow at p mbar, m3/h: exactly the number the operating-point evaluation
-    // (selection::interpolatedFlow) interpolates before it rounds, 0 beyond the curve.
+    // The volume flow at p mbar, m3/h, before the evaluation rounds it: linear between neighbouring
+    // points, 0 beyond the last point (and above a vacuum pump's first, below a compressor's,
+    // where the curve has more than two), each intermediate result through its number text as the
+    // program reads it back. Throws StepFailure where the arithmetic overflows.
     double flowAt(double p) const;
 
     // The straight line between points i and i + 1 (from 0), as the evaluation interpolates it:
@@ -61,10 +63,10 @@ public:
     double inletPressure(double q) const;
 
 private:
-    Kind m_kind;
+    MachineType m_type;
     int m_points;
     std::array<double, 10> m_p;
     std::array<double, 10> m_v;
 };
 
-} // namespace duty
+} // namespace catalogue

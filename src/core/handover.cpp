@@ -1,4 +1,4 @@
-#include "core/globalstate.h"
+#include "core/handover.h"
 
 #include "core/numbers.h"
 
