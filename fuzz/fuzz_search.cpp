@@ -68,23 +68,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Language language = settings & 8 ? Language::German : Language::English;
 
     selection::SearchInputs typed;
-    typed.vol = input.text();
-    typed.druck = input.text();
-    typed.volzus = input.text();
-    typed.undim = input.text();
+    typed.flow = input.text();
+    typed.pressure = input.text();
+    typed.reserve = input.text();
+    typed.undersize = input.text();
 
     const selection::SearchResult result = selection::search(type, frequency, typed, locale);
     const selection::SearchInputs& in = result.inputs;
 
     const QString blank = QStringLiteral("0");
-    checkNormalised("volume flow", typed.vol, in.vol, blank, positive, locale);
-    checkNormalised("capacity reserve", typed.volzus, in.volzus, blank, positive, locale);
+    checkNormalised("volume flow", typed.flow, in.flow, blank, positive, locale);
+    checkNormalised("capacity reserve", typed.reserve, in.reserve, blank, positive, locale);
     if (vacuum)
-        checkNormalised("suction pressure", typed.druck, in.druck, QStringLiteral("1000"), vacuumPressure,
-                        locale);
+        checkNormalised("suction pressure", typed.pressure, in.pressure, QStringLiteral("1000"),
+                        vacuumPressure, locale);
     else
-        checkNormalised("back pressure", typed.druck, in.druck, blank, gaugePressure, locale);
-    if (in.undim != typed.undim) fail("the undersize changed", typed.undim + " -> " + in.undim);
+        checkNormalised("back pressure", typed.pressure, in.pressure, blank, gaugePressure, locale);
+    if (in.undersize != typed.undersize)
+        fail("the undersize changed", typed.undersize + " -> " + in.undersize);
 
     const QStringList& catalogue = catalogue::designations(catalogue::typeCode(type));
     qsizetype last = -1;
@@ -97,23 +98,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A machine found, as choosing its list entry shows it.
     if (result.machines.isEmpty()) return 0;
     const QString& machine = result.machines[input.byte() % result.machines.size()];
-    const double p = *num::read(in.druck, locale);
-    const double V = *num::read(in.vol, locale);
-    const std::optional<double> R = num::read(in.volzus, locale);
-    const std::optional<double> U = num::read(in.undim, locale);
-    if (V > 0 && !U) fail("a machine found with an unreadable undersize", in.undim);
+    const double p = *num::read(in.pressure, locale);
+    const double V = *num::read(in.flow, locale);
+    const std::optional<double> R = num::read(in.reserve, locale);
+    const std::optional<double> U = num::read(in.undersize, locale);
+    if (V > 0 && !U) fail("a machine found with an unreadable undersize", in.undersize);
     selection::Evaluation e;
     try {
         e = selection::evaluate(type, frequency, machine, p, V, locale);
     } catch (const StepFailure&) {
         fail("a machine found fails its evaluation", machine);
     }
-    for (const QString& text : {e.v, e.sicherheit, e.pmax, e.label3.value_or(QString())})
+    for (const QString& text : {e.flow, e.reserve, e.limit, e.pressureReserve.value_or(QString())})
         checkFinite(text, machine);
-    if (num::read(e.v, locale) != e.value)
-        fail("the volume flow shown is not the value", machine + ": " + e.v);
+    if (num::read(e.flow, locale) != e.value)
+        fail("the volume flow shown is not the value", machine + ": " + e.flow);
     if (V > 0 && !(e.value >= (1 - *U / 100) * V && e.value <= V * (1 + 0.01 * *R)))
-        fail("a machine found lies outside the band", machine + ": " + e.v);
+        fail("a machine found lies outside the band", machine + ": " + e.flow);
     (void)selection::curvePlot({type, frequency, machine, p, V, R, U}, language, locale);
     (void)catalogue::workingPrinciple(machine, languageCode(language));
     return 0;

@@ -1059,10 +1059,10 @@ void tst_BadInput::searchFields() {
             m.compressor ? catalogue::MachineType::Compressor : catalogue::MachineType::VacuumPump;
         selection::SearchInputs typed{"100", m.compressor ? "0" : "1000", "50", "5"};
         const QString englishText = inEnglish(text, setting.locale);
-        if (m.field == QLatin1String("vol_ein")) typed.vol = englishText;
-        if (m.field == QLatin1String("druck_ein")) typed.druck = englishText;
-        if (m.field == QLatin1String("volzus_ein")) typed.volzus = englishText;
-        if (m.field == QLatin1String("vol_undim")) typed.undim = englishText;
+        if (m.field == QLatin1String("vol_ein")) typed.flow = englishText;
+        if (m.field == QLatin1String("druck_ein")) typed.pressure = englishText;
+        if (m.field == QLatin1String("volzus_ein")) typed.reserve = englishText;
+        if (m.field == QLatin1String("vol_undim")) typed.undersize = englishText;
         const selection::SearchResult result = selection::search(type, 50, typed, english);
         QCOMPARE(search.after.value(m.field), text);
         QCOMPARE(search.listed, result.machines);

@@ -134,10 +134,10 @@ void tst_Evaluation::evaluate() {
         const auto localised = [&](QString text) {
             return text.replace(QLatin1Char('.'), locale.decimalPoint());
         };
-        QCOMPARE(e.v, localised(v));
-        QCOMPARE(e.sicherheit, sicherheit);
-        QCOMPARE(e.pmax, pmax);
-        QCOMPARE(e.label3.value_or(QStringLiteral("-")), label3);
+        QCOMPARE(e.flow, localised(v));
+        QCOMPARE(e.reserve, sicherheit);
+        QCOMPARE(e.limit, pmax);
+        QCOMPARE(e.pressureReserve.value_or(QStringLiteral("-")), label3);
     }
 }
 
@@ -146,8 +146,8 @@ void tst_Evaluation::readsVolumeFlowBackFromItsText() {
     // the rounding works on the text, as the window reads the label back.
     const Registers P{1000, 900};
     const Registers F{12.34999999999999, 0};
-    QCOMPARE(selection::evaluate(curveOf(kVacuumPump, P, F), 1000, 0, english).v, QStringLiteral("12.4"));
-    QCOMPARE(selection::evaluate(curveOf(kVacuumPump, P, F), 1000, 0, german).v, QStringLiteral("12,4"));
+    QCOMPARE(selection::evaluate(curveOf(kVacuumPump, P, F), 1000, 0, english).flow, QStringLiteral("12.4"));
+    QCOMPARE(selection::evaluate(curveOf(kVacuumPump, P, F), 1000, 0, german).flow, QStringLiteral("12,4"));
 }
 
 // A volume flow just below 0 (an extrapolated one) is shown as 0.

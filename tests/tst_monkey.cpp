@@ -918,15 +918,16 @@ void Monkey::checkMainWindow(MainWindow* main) {
         fail(QStringLiteral("the selection table holds %1 machines, the search gives %2")
                  .arg(listed.size())
                  .arg(again.machines.size()));
-    const std::optional<double> p = num::read(inputs.druck, locale);
-    const std::optional<double> V = num::read(inputs.vol, locale);
+    const std::optional<double> p = num::read(inputs.pressure, locale);
+    const std::optional<double> V = num::read(inputs.flow, locale);
     if (!p || !V) {
         fail(QStringLiteral("a filled selection table with unreadable inputs"));
         return;
     }
     try {
         const selection::Evaluation e = selection::evaluate(s.type, s.frequency, machine, *p, *V, locale);
-        const QStringList expected{e.v, e.sicherheit, e.pmax, e.label3.value_or(QStringLiteral("0"))};
+        const QStringList expected{e.flow, e.reserve, e.limit,
+                                   e.pressureReserve.value_or(QStringLiteral("0"))};
         const QStringList numbers{text("v"), text("sicherheit"), text("pmax"), text("Label3")};
         if (numbers != expected)
             fail(QStringLiteral("%1 shows %2, its evaluation gives %3")

@@ -71,7 +71,7 @@ void tst_Search::normalise() {
     QFETCH(QStringList, normalised);
     const selection::SearchInputs in{typed[0], typed[1], typed[2], typed[3]};
     const selection::SearchInputs out = selection::normalise(in, *catalogue::machineType(type), english);
-    QCOMPARE((QStringList{out.vol, out.druck, out.volzus, out.undim}), normalised);
+    QCOMPARE((QStringList{out.flow, out.pressure, out.reserve, out.undersize}), normalised);
 }
 
 void tst_Search::wholeCatalogue_data() {
@@ -122,7 +122,7 @@ void tst_Search::toleranceBand() {
 
     const Start germanState = startState(kVacuumPump);
     selection::SearchInputs de = in;
-    for (QString* text : {&de.vol, &de.druck, &de.volzus, &de.undim})
+    for (QString* text : {&de.flow, &de.pressure, &de.reserve, &de.undersize})
         text->replace(QLatin1Char('.'), QLatin1Char(','));
     QCOMPARE(selection::search(germanState.type, germanState.frequency, de, german)
                  .machines.contains(QStringLiteral("G 01")),

@@ -501,13 +501,13 @@ void MainWindow::rechnen() {
         const double V = checked::num(vol_ein->text(), locale);
         const selection::Evaluation e =
             selection::evaluate(m_search.type, m_search.frequency, m_search.machine, p, V, locale);
-        v->setText(e.v);
-        sicherheit->setText(e.sicherheit);
+        v->setText(e.flow);
+        sicherheit->setText(e.reserve);
         bezeichnung->setText(m_search.machine);
         bauart->setText(QString());
         showprinciple();
-        pmax->setText(e.pmax);
-        if (e.label3) Label3->setText(*e.label3);
+        pmax->setText(e.limit);
+        if (e.pressureReserve) Label3->setText(*e.pressureReserve);
     } catch (const StepFailure&) {
         // Only a machine without a curve fails; it shows no volume flow.
     }
@@ -527,10 +527,10 @@ void MainWindow::startSearch() {
     const selection::SearchResult result =
         selection::search(m_search.type, m_search.frequency, typed, locale);
     // The replacements show in the boxes; each change clears the results.
-    vol_ein->setText(result.inputs.vol);
-    druck_ein->setText(result.inputs.druck);
-    volzus_ein->setText(result.inputs.volzus);
-    vol_undim->setText(result.inputs.undim);
+    vol_ein->setText(result.inputs.flow);
+    druck_ein->setText(result.inputs.pressure);
+    volzus_ein->setText(result.inputs.reserve);
+    vol_undim->setText(result.inputs.undersize);
 
     // An empty list and the information about the selected machine reset.
     cleanoutput();
@@ -662,7 +662,7 @@ QList<QStringList> MainWindow::machineRows() const {
         try {
             const selection::Evaluation e = selection::evaluate(m_search.type, m_search.frequency, name,
                                                                 p.value_or(0), V.value_or(0), locale);
-            cells << e.v << e.sicherheit << e.pmax << e.label3.value_or(QStringLiteral("0"));
+            cells << e.flow << e.reserve << e.limit << e.pressureReserve.value_or(QStringLiteral("0"));
         } catch (const StepFailure&) {
             cells << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0");
         }

@@ -24,18 +24,18 @@ SearchResult search(const QCommandLineParser& parser, const QLocale& locale) {
         required(parser, QStringLiteral("flow")), required(parser, QStringLiteral("pressure")),
         parser.value(QStringLiteral("reserve")), parser.value(QStringLiteral("undersize"))};
     const selection::SearchResult result = selection::search(type, freq, typed, locale);
-    r.flow = result.inputs.vol;
-    r.pressure = result.inputs.druck;
-    r.reserve = result.inputs.volzus;
-    r.undersize = result.inputs.undim;
+    r.flow = result.inputs.flow;
+    r.pressure = result.inputs.pressure;
+    r.reserve = result.inputs.reserve;
+    r.undersize = result.inputs.undersize;
 
     // Each machine as the window shows it when its list entry is chosen.
-    const double p = *num::read(result.inputs.druck, locale);
-    const double V = *num::read(result.inputs.vol, locale);
+    const double p = *num::read(result.inputs.pressure, locale);
+    const double V = *num::read(result.inputs.flow, locale);
     for (const QString& name : result.machines) {
         const selection::Evaluation e = selection::evaluate(type, freq, name, p, V, locale);
-        r.machines.append({name, catalogue::workingPrinciple(name, language), e.v, e.sicherheit, e.pmax,
-                           e.label3.value_or(QStringLiteral("0"))});
+        r.machines.append({name, catalogue::workingPrinciple(name, language), e.flow, e.reserve, e.limit,
+                           e.pressureReserve.value_or(QStringLiteral("0"))});
     }
     if (r.machines.isEmpty()) r.message = selection::notFoundMessage(language);
     return r;

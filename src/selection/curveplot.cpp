@@ -57,7 +57,7 @@ PlotData curvePlot(const CurvePlotInputs& in, Language language, const QLocale& 
                 plot.marks.push_back({QPointF(*p, e.value), PlotMark::Symbol::Dot,
                                       machine + (german ? QStringLiteral(" bei diesem Druck")
                                                         : QStringLiteral(" at this pressure")),
-                                      e.v + QStringLiteral(" m³/h")});
+                                      e.flow + QStringLiteral(" m³/h")});
             } catch (const StepFailure&) {
                 // A curve the evaluation cannot read has no point of the machine.
             }

@@ -27,24 +27,24 @@ Evaluation evaluate(const catalogue::Curve& curve, double p, double V, const QLo
 
     const double v = shownFlow(curve.flowAt(p));
     result.value = v;
-    result.v = num::text(v, locale);
+    result.flow = num::text(v, locale);
 
-    result.sicherheit =
-        V > 0 ? num::text(wholePercent(checked::divide(v, V) - 1), locale) : QStringLiteral("0");
+    result.reserve = V > 0 ? num::text(wholePercent(checked::divide(v, V) - 1), locale) : QStringLiteral("0");
 
     const double pmax = curve.limit();
-    result.pmax = num::text(pmax, locale);
+    result.limit = num::text(pmax, locale);
 
     if (vacuum) {
         if (v <= 0)
-            result.label3 = QStringLiteral("0");
+            result.pressureReserve = QStringLiteral("0");
         else if (p < 1000)
-            result.label3 = num::text(wholePercent(checked::divide(1000 - pmax, 1000 - p) - 1), locale);
+            result.pressureReserve =
+                num::text(wholePercent(checked::divide(1000 - pmax, 1000 - p) - 1), locale);
     } else {
         if (v <= 0)
-            result.label3 = QStringLiteral("0");
+            result.pressureReserve = QStringLiteral("0");
         else if (p > 0)
-            result.label3 = num::text(wholePercent(checked::divide(pmax, p) - 1), locale);
+            result.pressureReserve = num::text(wholePercent(checked::divide(pmax, p) - 1), locale);
     }
     return result;
 }

@@ -11,14 +11,15 @@
 namespace selection {
 
 // The number texts of one machine's evaluation at the operating point, as the information area
-// shows them.
+// shows them in its labels v, sicherheit, pmax and Label3.
 struct Evaluation {
-    double value = 0;              // the volume flow as the text of v reads back
-    QString v;                     // volume flow at the required pressure, rounded, m3/h
-    QString sicherheit;            // capacity reserve, whole %
-    QString pmax;                  // pressure limit: pressure of the curve's last point, mbar
-    std::optional<QString> label3; // pressure-difference reserve, whole %; nullopt: not computed
-                                   // (p >= 1000 for a vacuum pump, p <= 0 for a compressor)
+    double value = 0;                       // the volume flow as the text of flow reads back
+    QString flow;                           // volume flow at the required pressure, rounded, m3/h
+    QString reserve;                        // capacity reserve, whole %
+    QString limit;                          // pressure limit: pressure of the curve's last point, mbar
+    std::optional<QString> pressureReserve; // pressure-difference reserve, whole %; nullopt: not
+                                            // computed (p >= 1000 for a vacuum pump, p <= 0 for a
+                                            // compressor)
 };
 
 // The volume flow (m3/h) as the information area shows an interpolated one: rounded half up to one

@@ -19,19 +19,19 @@ void blankToZero(QString& text) {
 
 SearchInputs normalise(SearchInputs in, catalogue::MachineType type, const QLocale& locale) {
     using checked::num;
-    blankToZero(in.vol);
-    blankToZero(in.druck);
-    blankToZero(in.volzus);
+    blankToZero(in.flow);
+    blankToZero(in.pressure);
+    blankToZero(in.reserve);
 
     Steps s; // an unreadable text fails its test, which counts as passed
-    if (s.test([&] { return num(in.vol, locale) <= 0; })) in.vol = QStringLiteral("0");
-    if (s.test([&] { return num(in.volzus, locale) <= 0; })) in.volzus = QStringLiteral("0");
+    if (s.test([&] { return num(in.flow, locale) <= 0; })) in.flow = QStringLiteral("0");
+    if (s.test([&] { return num(in.reserve, locale) <= 0; })) in.reserve = QStringLiteral("0");
     if (type == catalogue::MachineType::VacuumPump) {
-        if (s.test([&] { return num(in.druck, locale) > 1000; })) in.druck = QStringLiteral("1000");
-        if (s.test([&] { return num(in.druck, locale) <= 0; })) in.druck = QStringLiteral("1000");
+        if (s.test([&] { return num(in.pressure, locale) > 1000; })) in.pressure = QStringLiteral("1000");
+        if (s.test([&] { return num(in.pressure, locale) <= 0; })) in.pressure = QStringLiteral("1000");
     }
     if (type == catalogue::MachineType::Compressor) {
-        if (s.test([&] { return num(in.druck, locale) < 0; })) in.druck = QStringLiteral("0");
+        if (s.test([&] { return num(in.pressure, locale) < 0; })) in.pressure = QStringLiteral("0");
     }
     return in;
 }
@@ -44,10 +44,10 @@ struct Operands {
     std::optional<double> V, p, R, U;
 
     Operands(const SearchInputs& in, const QLocale& locale)
-        : V(num::read(in.vol, locale))
-        , p(num::read(in.druck, locale))
-        , R(num::read(in.volzus, locale))
-        , U(num::read(in.undim, locale)) {}
+        : V(num::read(in.flow, locale))
+        , p(num::read(in.pressure, locale))
+        , R(num::read(in.reserve, locale))
+        , U(num::read(in.undersize, locale)) {}
 };
 
 double need(const std::optional<double>& x) {

@@ -9,11 +9,12 @@
 namespace selection {
 
 // The texts of the four search inputs.
+// The window's fields vol_ein, druck_ein, volzus_ein and vol_undim.
 struct SearchInputs {
-    QString vol;    // required volume flow V, m3/h
-    QString druck;  // required pressure p, mbar (absolute for a vacuum pump, gauge for a compressor)
-    QString volzus; // maximum capacity reserve R, %
-    QString undim;  // maximum undersize of capacity U, %
+    QString flow;      // required volume flow V, m3/h
+    QString pressure;  // required pressure p, mbar (absolute for a vacuum pump, gauge for a compressor)
+    QString reserve;   // maximum capacity reserve R, %
+    QString undersize; // maximum undersize of capacity U, %
     bool operator==(const SearchInputs&) const = default;
 };
 
