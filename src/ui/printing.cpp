@@ -1,6 +1,7 @@
 #include "ui/printing.h"
 
 #include "ui/keyboard.h"
+#include "ui/pageplan.h"
 #include "ui/paper.h"
 
 #include <QApplication>
@@ -42,7 +43,6 @@ constexpr double kSmallestPoints = 8;
 // The page's margins in mm: room on the left to punch and file the page.
 const QMarginsF kMargins(20, 12, 12, 12);
 constexpr double kHeaderPoints = 9;
-constexpr int kFewestEntries = 3; // in a run of a list's entries below the window
 
 PrintHandler& installedPrintHandler() {
     static PrintHandler installed;
@@ -290,14 +290,6 @@ QFont printedFont(const QFont& font, double relative) {
     return printed;
 }
 
-// A run of a list's entries below the window: its caption and heads, then entries [from, to).
-struct Continuation {
-    const PrintedList* list;
-    int from;
-    int to;
-    double top; // on the page, device pixels
-};
-
 QString continued(const QString& caption, Language language) {
     return caption +
            (language == Language::German ? QStringLiteral(" (Fortsetzung)") : QStringLiteral(" (continued)"));
@@ -334,38 +326,6 @@ QString pdfFileName(const QString& title, QDate date) {
 }
 
 namespace {
-
-// Each page's runs of list entries below the window: the first page's start at `below`, the
-// others' below the header. Nothing when not one entry fits a page.
-using Pages = std::vector<std::vector<Continuation>>;
-std::optional<Pages> planPages(const std::vector<PrintedList>& lists, double scale, double headerHeight,
-                               double below, double pageHeight) {
-    Pages pages(1);
-    double top = below;
-    for (const PrintedList& list : lists) {
-        const int count = list.count;
-        const double row = list.row * scale;
-        const int above = (list.caption.isEmpty() ? 0 : 1) +
-                          static_cast<int>(list.heads.size()); // caption and heads of each run
-        top += row;
-        for (int from = list.shown; from < count;) {
-            const int room = static_cast<int>(std::floor((pageHeight - top) / row)) - above;
-            // A run below the window holds a few entries at least, or it starts on the next page.
-            const bool freshPage = top <= headerHeight;
-            if (room < (freshPage ? 1 : std::min(kFewestEntries, count - from))) {
-                if (freshPage) return std::nullopt;
-                pages.emplace_back();
-                top = headerHeight;
-                continue;
-            }
-            const int to = std::min(count, from + room);
-            pages.back().push_back({&list, from, to, top});
-            top += (above + to - from) * row;
-            from = to;
-        }
-    }
-    return pages;
-}
 
 // The header line: `left` at the left, shortened where it would reach `right` at the right, and a
 // rule below.
@@ -436,8 +396,12 @@ bool printOn(QWidget* window, Language language, QPrinter& device) {
 
     // The entries the lists' boxes do not show, below the window and on further pages.
     const std::vector<PrintedList> lists = printedLists(root);
-    const std::optional<Pages> pages =
-        planPages(lists, scale, headerHeight, headerHeight + area.height() * scale, page.height());
+    std::vector<ListToPlan> planned;
+    for (const PrintedList& list : lists)
+        planned.push_back({list.row * scale, list.shown, list.count,
+                           (list.caption.isEmpty() ? 0 : 1) + static_cast<int>(list.heads.size())});
+    const std::optional<PagePlan> pages =
+        planPages(planned, headerHeight, headerHeight + area.height() * scale, page.height());
     if (!pages) return false;
 
     // The widgets, each without its children, which follow it: what is left out is not drawn. Qt
@@ -522,8 +486,8 @@ bool printOn(QWidget* window, Language language, QPrinter& device) {
                 painter.restore();
             }
         }
-        for (const Continuation& run : (*pages)[number]) {
-            const PrintedList& list = *run.list;
+        for (const Run& run : (*pages)[number]) {
+            const PrintedList& list = lists[static_cast<std::size_t>(run.list)];
             const double x = toPage.map(list.box.topLeft()).x();
             const double row = list.row * scale;
             double at = run.top;
