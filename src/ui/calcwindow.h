@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/framework/description.h"
+#include "calc/framework/refusal.h"
 
 #include <QHash>
 #include <QSet>
@@ -137,3 +138,11 @@ private:
     bool m_sized = false; // once shown
     QSet<QString> m_dirty;
 };
+
+template <typename F> void CalcWindow::act(F&& handling) {
+    ++m_acting;
+    // Computations in skip-on-error mode deal with their faults step by step; a fault that a
+    // computation without that mode lets through ends this handling only, not the program.
+    runHandling(m_form, std::forward<F>(handling));
+    if (--m_acting == 0) flush();
+}

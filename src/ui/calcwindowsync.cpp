@@ -1,0 +1,152 @@
+#include "ui/calcwindow.h"
+
+#include "ui/keyboard.h"
+#include "ui/printing.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include <algorithm>
+
+// Showing the form in the widgets: after the program or the user changed a control's text,
+// position, entries, selection, rows, caption or state.
+
+void CalcWindow::showControl(const QString& name) {
+    if (m_labels.contains(name)) return showLabel(name);
+    if (m_heads.contains(name)) return showHead(name);
+    QWidget* widget = m_controls.value(name);
+    if (!widget) widget = m_contents->findChild<QWidget*>(name); // a frame, say
+    // A control the computation disabled, or enabled again.
+    if (widget && m_form.enabled(name) == widget->testAttribute(Qt::WA_ForceDisabled))
+        widget->setEnabled(m_form.enabled(name));
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        if (edit->text() != m_form.text(name)) {
+            edit->setText(m_form.text(name));
+            if (edit->isReadOnly()) edit->setCursorPosition(0); // a long result shows its beginning
+        }
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
+        if (text->toPlainText() != m_form.text(name)) text->setPlainText(m_form.text(name));
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(m_form.value(name));
+    } else if (auto* scroll = qobject_cast<QScrollBar*>(widget)) {
+        const QSignalBlocker blocker(scroll);
+        scroll->setValue(m_form.value(name));
+    } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+        if (m_form.selected(name)) {
+            option->setChecked(true);
+        } else if (option->isChecked()) {
+            QButtonGroup* group = option->group();
+            group->setExclusive(false);
+            option->setChecked(false);
+            group->setExclusive(true);
+        }
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        showList(name, list);
+    } else if (auto* table = qobject_cast<QTableWidget*>(widget)) {
+        showTable(name, table);
+    }
+}
+
+void CalcWindow::showTable(const QString& name, QTableWidget* view) {
+    const ResultRows& rows = m_form.table(name);
+    const QSignalBlocker blocker(view->selectionModel());
+    QHeaderView* heads = view->horizontalHeader();
+    {
+        const QSignalBlocker headsBlocker(heads);
+        heads->setSortIndicator(rows.sortColumn(),
+                                rows.descending() ? Qt::DescendingOrder : Qt::AscendingOrder);
+    }
+    const int columns = view->columnCount();
+    view->setRowCount(static_cast<int>(rows.order().size()));
+    for (int place = 0; place < view->rowCount(); ++place) {
+        const TableRow& cells =
+            rows.rows()[static_cast<std::size_t>(rows.order()[static_cast<std::size_t>(place)])];
+        // Screen readers say the row whole, each cell after its column's head.
+        QStringList spoken;
+        for (int c = 0; c < columns; ++c) {
+            const QString text =
+                c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)].text : QString();
+            if (!text.isEmpty() && !view->isColumnHidden(c))
+                spoken.append(c == 0 ? text
+                                     : view->horizontalHeaderItem(c)->text() + QLatin1Char(' ') + text);
+        }
+        for (int c = 0; c < columns; ++c) {
+            const bool number =
+                c < static_cast<int>(cells.size()) && cells[static_cast<std::size_t>(c)].number;
+            auto* item = new QTableWidgetItem(
+                c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)].text : QString());
+            item->setTextAlignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            item->setData(Qt::AccessibleTextRole, spoken.join(QStringLiteral(", ")));
+            if (c == columns - 1) item->setToolTip(item->text());
+            view->setItem(place, c, item);
+        }
+    }
+    // The rows chosen, as the form holds them; the current row the one chosen last.
+    QItemSelection chosen;
+    for (const int row : rows.chosen()) {
+        const int place = rows.place(row);
+        if (place >= 0)
+            chosen.select(view->model()->index(place, 0), view->model()->index(place, columns - 1));
+    }
+    view->selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect);
+    if (!rows.chosen().empty())
+        view->selectionModel()->setCurrentIndex(view->model()->index(rows.place(rows.chosen().back()), 0),
+                                                QItemSelectionModel::NoUpdate);
+    view->viewport()->update();
+}
+
+void CalcWindow::showHead(const QString& name) {
+    const Head& head = m_heads[name];
+    head.table->horizontalHeaderItem(head.column)->setText(shownLabel(m_form, name, *head.described));
+    head.table->setColumnHidden(head.column, !m_form.shown(name));
+    showTable(head.table->objectName(), head.table); // its rows are spoken with the heads
+}
+
+void CalcWindow::showLabel(const QString& name) {
+    const Relabelled& shown = m_labels[name];
+    const QString text = shownLabel(m_form, name, *shown.described);
+    if (ui::withoutAccessKey(shown.label->text()) == text) return;
+    shown.label->setText(text);
+    // Screen readers say the field with its caption and unit as they show.
+    if (shown.unit)
+        shown.field->setAccessibleDescription(text);
+    else
+        shown.field->setAccessibleName(text.trimmed());
+    if (m_captions.contains(shown.label)) setAccessKeys();
+}
+
+void CalcWindow::showList(const QString& name, QListWidget* list) {
+    const QSignalBlocker blocker(list);
+    const QStringList& items = m_form.items(name);
+    const ListHeads head = m_listHeads.value(name);
+    const qsizetype heads = std::min<qsizetype>(head.lines, items.size());
+    const QStringList entries = items.mid(heads);
+    bool same = list->count() == entries.size();
+    for (int i = 0; same && i < entries.size(); ++i)
+        same = list->item(i)->text() == entries[i];
+    if (!same) {
+        list->clear();
+        list->addItems(entries);
+        // Wide enough for its widest entry.
+        list->setMinimumWidth(std::max(
+            list->minimumWidth(), list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width() +
+                                      2 * list->frameWidth()));
+    }
+    if (head.label) {
+        // Screen readers say the heads with the list.
+        const QString shown = items.mid(0, heads).join(QLatin1Char('\n'));
+        head.label->setText(shown);
+        list->setAccessibleDescription(shown.simplified());
+        ui::setHeads(list, items.mid(0, heads));
+    }
+    list->setCurrentRow(m_form.value(name) - static_cast<int>(heads));
+}
