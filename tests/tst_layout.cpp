@@ -185,18 +185,9 @@ struct Described {
 
 std::map<QString, Described> describedFields(const CalculatorDescription& calculator, Language language) {
     std::map<QString, Described> fields;
-    forEachElement(calculator.elements, [&](const Element& element) {
-        if (const auto* row = std::get_if<Row>(&element)) {
-            fields[row->field] = {row->caption.in(language).trimmed(), row->unit.in(language),
-                                  row->kind == Row::Kind::Input};
-        } else if (const auto* table = std::get_if<Table>(&element)) {
-            for (std::size_t r = 0; r < table->rows.size(); ++r)
-                for (std::size_t c = 0; c < table->rows[r].size(); ++c)
-                    if (const auto kind = table->rows[r][c].field())
-                        fields[table->rows[r][c].name] = {table->fieldCaption(r, c, language),
-                                                          table->fieldUnit(r, language),
-                                                          kind == Row::Kind::Input};
-        }
+    forEachField(calculator.elements, [&](const FieldOfDescription& field) {
+        fields[field.name] = {field.caption(language).trimmed(), field.unit(language),
+                              field.kind == Row::Kind::Input};
     });
     return fields;
 }

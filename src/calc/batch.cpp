@@ -104,15 +104,11 @@ std::optional<BatchRun> runBatch(const CalculatorDescription& calculator,
     }
     runHandling(form, [&] { calculator.calculate(form); });
 
+    forEachField(calculator.elements, [&](const FieldOfDescription& field) {
+        if (field.kind != Row::Kind::Input) run.results.append({field.name, form.text(field.name)});
+    });
     forEachElement(calculator.elements, [&](const Element& element) {
-        if (const auto* row = std::get_if<Row>(&element)) {
-            if (row->kind != Row::Kind::Input) run.results.append({row->field, form.text(row->field)});
-        } else if (const auto* table = std::get_if<Table>(&element)) {
-            for (const auto& cells : table->rows)
-                for (const Cell& cell : cells)
-                    if (const auto field = cell.field(); field && *field != Row::Kind::Input)
-                        run.results.append({cell.name, form.text(cell.name)});
-        } else if (const auto* list = std::get_if<ListBox>(&element)) {
+        if (const auto* list = std::get_if<ListBox>(&element)) {
             run.lists.append({list->name, form.items(list->name)});
         } else if (const auto* results = std::get_if<ResultTable>(&element)) {
             BatchRun::Table shown{results->name, shownTable(*results, form), {}};

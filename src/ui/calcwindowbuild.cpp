@@ -227,41 +227,34 @@ void CalcWindow::buildElement(const Element& element, QWidget* parent, QGridLayo
         if (growing(element)) grid->setRowStretch(row, 1);
         ++row;
     };
-    if (const auto* paragraph = std::get_if<Paragraph>(&element)) {
-        spanning(wrapped(paragraph->name, paragraph->text.in(m_language), 60, parent));
-    } else if (const auto* head = std::get_if<Heading>(&element)) {
-        spanning(heading(head->name, head->text.in(m_language), parent));
-    } else if (const auto* r = std::get_if<Row>(&element)) {
-        buildRow(*r, parent, grid, row);
-    } else if (const auto* table = std::get_if<Table>(&element)) {
-        spanning(buildTable(*table, parent), Qt::AlignLeft); // its columns as wide as their content
-    } else if (const auto* columns = std::get_if<Columns>(&element)) {
-        spanning(buildColumns(*columns, parent));
-    } else if (const auto* frame = std::get_if<Frame>(&element)) {
-        spanning(buildFrame(*frame, parent));
-    } else if (const auto* options = std::get_if<Options>(&element)) {
-        spanning(buildOptions(*options, parent));
-    } else if (const auto* list = std::get_if<ListBox>(&element)) {
-        spanning(buildList(*list, parent));
-    } else if (const auto* combo = std::get_if<ComboRow>(&element)) {
-        spanning(buildCombo(*combo, parent));
-    } else if (const auto* placed = std::get_if<InlineButton>(&element)) {
-        QPushButton* button = m_buttons.value(placed->name);
-        button->setParent(parent);
-        grid->addWidget(button, row++, 0, 1, kColumns, Qt::AlignLeft | Qt::AlignTop);
-    } else if (const auto* sketch = std::get_if<Sketch>(&element)) {
-        spanning(buildSketch(*sketch, parent));
-    } else if (const auto* graph = std::get_if<Graph>(&element)) {
-        spanning(buildGraph(*graph, parent));
-    } else if (const auto* results = std::get_if<ResultTable>(&element)) {
-        spanning(buildResultTable(*results, parent));
-    } else if (std::holds_alternative<Gap>(element)) {
-        grid->setRowMinimumHeight(row++, parent->fontMetrics().height());
-    } else if (std::holds_alternative<ButtonBarPlace>(element)) {
-        m_buttonBarPlace = new QHBoxLayout;
-        grid->addLayout(m_buttonBarPlace, row++, 0, 1, kColumns);
-    }
-    // Hidden values have no widget.
+    // Every kind of element is handled here: a new kind does not compile until it is.
+    std::visit(Overloaded{
+                   [&](const Paragraph& e) { spanning(wrapped(e.name, e.text.in(m_language), 60, parent)); },
+                   [&](const Heading& e) { spanning(heading(e.name, e.text.in(m_language), parent)); },
+                   [&](const Row& e) { buildRow(e, parent, grid, row); },
+                   // A table's columns as wide as their content.
+                   [&](const Table& e) { spanning(buildTable(e, parent), Qt::AlignLeft); },
+                   [&](const Columns& e) { spanning(buildColumns(e, parent)); },
+                   [&](const Frame& e) { spanning(buildFrame(e, parent)); },
+                   [&](const Options& e) { spanning(buildOptions(e, parent)); },
+                   [&](const ListBox& e) { spanning(buildList(e, parent)); },
+                   [&](const ComboRow& e) { spanning(buildCombo(e, parent)); },
+                   [&](const Hidden&) {}, // a value without a widget
+                   [&](const InlineButton& e) {
+                       QPushButton* button = m_buttons.value(e.name);
+                       button->setParent(parent);
+                       grid->addWidget(button, row++, 0, 1, kColumns, Qt::AlignLeft | Qt::AlignTop);
+                   },
+                   [&](const Sketch& e) { spanning(buildSketch(e, parent)); },
+                   [&](const Graph& e) { spanning(buildGraph(e, parent)); },
+                   [&](const Gap&) { grid->setRowMinimumHeight(row++, parent->fontMetrics().height()); },
+                   [&](const ResultTable& e) { spanning(buildResultTable(e, parent)); },
+                   [&](const ButtonBarPlace&) {
+                       m_buttonBarPlace = new QHBoxLayout;
+                       grid->addLayout(m_buttonBarPlace, row++, 0, 1, kColumns);
+                   },
+               },
+               static_cast<const Element::variant&>(element));
 }
 
 QWidget* CalcWindow::buildField(Row::Kind kind, const QString& name, int width, QWidget* parent,

@@ -15,13 +15,29 @@ void forEachElement(const std::vector<Element>& elements, const std::function<vo
 
 void forEachElement(const Element& element, const std::function<void(const Element&)>& visit) {
     visit(element);
-    if (const auto* columns = std::get_if<Columns>(&element))
-        for (const Section& section : columns->sections)
-            forEachElement(section.elements, visit);
-    else if (const auto* frame = std::get_if<Frame>(&element))
-        forEachElement(frame->elements, visit);
-    else if (const auto* sketch = std::get_if<Sketch>(&element))
-        forEachElement(sketch->elements, visit);
+    // The containers' contents follow; a new kind of element must say whether it holds any.
+    std::visit(Overloaded{
+                   [&](const Columns& e) {
+                       for (const Section& section : e.sections)
+                           forEachElement(section.elements, visit);
+                   },
+                   [&](const Frame& e) { forEachElement(e.elements, visit); },
+                   [&](const Sketch& e) { forEachElement(e.elements, visit); },
+                   [](const Paragraph&) {},
+                   [](const Heading&) {},
+                   [](const Row&) {},
+                   [](const Table&) {},
+                   [](const Options&) {},
+                   [](const ListBox&) {},
+                   [](const ComboRow&) {},
+                   [](const Hidden&) {},
+                   [](const InlineButton&) {},
+                   [](const Graph&) {},
+                   [](const Gap&) {},
+                   [](const ResultTable&) {},
+                   [](const ButtonBarPlace&) {},
+               },
+               static_cast<const Element::variant&>(element));
 }
 
 std::optional<Row::Kind> Cell::field() const {
@@ -63,56 +79,61 @@ QString Table::fieldUnit(std::size_t row, Language language) const {
     return labels.size() > 1 ? labels.last() : QString();
 }
 
+QString FieldOfDescription::caption(Language language) const {
+    if (row) return row->caption.in(language);
+    return table->fieldCaption(tableRow, tableColumn, language);
+}
+
+QString FieldOfDescription::unit(Language language) const {
+    if (row) return row->unit.in(language);
+    return table->fieldUnit(tableRow, language);
+}
+
+void forEachField(const std::vector<Element>& elements,
+                  const std::function<void(const FieldOfDescription&)>& visit) {
+    forEachElement(elements, [&](const Element& element) {
+        if (const auto* row = std::get_if<Row>(&element)) {
+            visit({row->field, row->kind, row, nullptr, 0, 0});
+        } else if (const auto* table = std::get_if<Table>(&element)) {
+            for (std::size_t r = 0; r < table->rows.size(); ++r)
+                for (std::size_t c = 0; c < table->rows[r].size(); ++c)
+                    if (const std::optional<Row::Kind> kind = table->rows[r][c].field())
+                        visit({table->rows[r][c].name, *kind, nullptr, table, r, c});
+        }
+    });
+}
+
 std::vector<QString> CalculatorDescription::resultLabels() const {
     std::vector<QString> names;
-    const auto isResult = [](std::optional<Row::Kind> kind) {
-        return kind == Row::Kind::Result || kind == Row::Kind::Plain;
-    };
-    forEachElement(elements, [&](const Element& element) {
-        if (const auto* row = std::get_if<Row>(&element); row && isResult(row->kind))
-            names.push_back(row->field);
-        else if (const auto* table = std::get_if<Table>(&element))
-            for (const auto& cells : table->rows)
-                for (const Cell& cell : cells)
-                    if (isResult(cell.field())) names.push_back(cell.name);
+    forEachField(elements, [&](const FieldOfDescription& field) {
+        if (field.kind == Row::Kind::Result || field.kind == Row::Kind::Plain) names.push_back(field.name);
     });
     return names;
 }
 
 std::vector<QString> CalculatorDescription::inputFields() const {
     std::vector<QString> names;
-    forEachElement(elements, [&](const Element& element) {
-        if (const auto* row = std::get_if<Row>(&element); row && row->kind == Row::Kind::Input)
-            names.push_back(row->field);
-        else if (const auto* table = std::get_if<Table>(&element))
-            for (const auto& cells : table->rows)
-                for (const Cell& cell : cells)
-                    if (cell.field() == Row::Kind::Input) names.push_back(cell.name);
+    forEachField(elements, [&](const FieldOfDescription& field) {
+        if (field.kind == Row::Kind::Input) names.push_back(field.name);
     });
     return names;
 }
 
-QString CalculatorDescription::fieldCaption(const QString& field, Language language) const {
+QString CalculatorDescription::fieldCaption(const QString& name, Language language) const {
     QString caption;
-    forEachElement(elements, [&](const Element& element) {
-        if (const auto* row = std::get_if<Row>(&element); row && row->kind == Row::Kind::Input) {
-            if (row->field == field) caption = row->caption.in(language);
-        } else if (const auto* table = std::get_if<Table>(&element)) {
-            for (std::size_t r = 0; r < table->rows.size(); ++r)
-                for (std::size_t c = 0; c < table->rows[r].size(); ++c)
-                    if (table->rows[r][c].field() == Row::Kind::Input && table->rows[r][c].name == field)
-                        caption = table->fieldCaption(r, c, language);
-        }
+    forEachField(elements, [&](const FieldOfDescription& field) {
+        if (field.kind == Row::Kind::Input && field.name == name) caption = field.caption(language);
     });
     return caption;
 }
 
-QString CalculatorDescription::fieldCaption(const QString& field, const Form& form) const {
-    QString caption = fieldCaption(field, form.language());
-    forEachElement(elements, [&](const Element& element) {
-        if (const auto* row = std::get_if<Row>(&element);
-            row && row->kind == Row::Kind::Input && row->field == field)
-            caption = shownLabel(form, row->captionName, row->caption);
+QString CalculatorDescription::fieldCaption(const QString& name, const Form& form) const {
+    QString caption;
+    forEachField(elements, [&](const FieldOfDescription& field) {
+        if (field.kind != Row::Kind::Input || field.name != name) return;
+        // A row's caption as the form shows it, relabelled where the computation relabelled it.
+        caption = field.row ? shownLabel(form, field.row->captionName, field.row->caption)
+                            : field.caption(form.language());
     });
     return caption;
 }

@@ -307,6 +307,25 @@ std::vector<Button> standardButtons();
 // then runs the load step.
 void openForm(const CalculatorDescription& calculator, Form& form);
 
+// A field of the description, wherever it stands: a row's field, or a cell of a table.
+struct FieldOfDescription {
+    QString name;
+    Row::Kind kind;
+    const Row* row = nullptr;     // its row, or
+    const Table* table = nullptr; // its table, with the cell's row and column
+    std::size_t tableRow = 0;
+    std::size_t tableColumn = 0;
+
+    // What the window calls it: its row's caption, or in a table its row's label and its column's
+    // heading.
+    QString caption(Language language) const;
+    // Its unit: its row's, or in a table its row's last label.
+    QString unit(Language language) const;
+};
+// Calls `visit` for every field of the tree, in the order of the tree.
+void forEachField(const std::vector<Element>& elements,
+                  const std::function<void(const FieldOfDescription&)>& visit);
+
 // Calls `visit` for every element of the tree, containers before their contents.
 void forEachElement(const std::vector<Element>& elements, const std::function<void(const Element&)>& visit);
 // The same for one element and what it holds.
