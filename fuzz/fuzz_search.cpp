@@ -116,6 +116,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (V > 0 && !(e.value >= (1 - *U / 100) * V && e.value <= V * (1 + 0.01 * *R)))
         fail("a machine found lies outside the band", machine + ": " + e.flow);
     (void)selection::curvePlot({type, frequency, machine, p, V, R, U}, language, locale);
-    (void)catalogue::workingPrinciple(machine, languageCode(language));
+    (void)catalogue::workingPrinciple(machine, language);
     return 0;
 }

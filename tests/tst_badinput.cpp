@@ -1027,8 +1027,7 @@ Search runSearch(const SearchMatrix& m, const Setting& setting, const QString& t
 }
 
 Message notFound(Language language) {
-    return {Message::Icon::Information, QStringLiteral("Info"),
-            selection::notFoundMessage(language == Language::German ? kGerman : kEnglish)};
+    return {Message::Icon::Information, QStringLiteral("Info"), selection::notFoundMessage(language)};
 }
 
 } // namespace

@@ -178,42 +178,33 @@ void TestCatalogue::distinctAndShared() {
 
 void TestCatalogue::workingPrincipleText_data() {
     QTest::addColumn<QString>("designation");
-    QTest::addColumn<QString>("language");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("F English") << "F 01" << kEnglish << "Radial";
-    QTest::newRow("F German") << "F 01" << kGerman << "Radial";
-    QTest::newRow("G English") << "G 01" << kEnglish << "Side Channel";
-    QTest::newRow("G German") << "G 01" << kGerman << "Seitenkanal";
-    QTest::newRow("L English") << "L 14" << kEnglish << "Liquid Ring";
-    QTest::newRow("L German") << "L 14" << kGerman << QStringLiteral(u"Flüssigkeitsring");
-    QTest::newRow("V English") << "V 33" << kEnglish << "Rotary Vane";
-    QTest::newRow("V German") << "V 33" << kGerman << "Drehschieber";
-    QTest::newRow("R English") << "R 01" << kEnglish << "Roots";
-    QTest::newRow("R German") << "R 01" << kGerman << "Roots";
-    QTest::newRow("C English") << "C 10" << kEnglish << "Multi Claw";
-    QTest::newRow("C German") << "C 10" << kGerman << "Klaue";
-    QTest::newRow("S English") << "S 01" << kEnglish << "Screw";
-    QTest::newRow("S German") << "S 01" << kGerman << "Schraube";
-    QTest::newRow("only the first character counts") << "Gxyz" << kEnglish << "Side Channel";
-    QTest::newRow("letter outside the table") << "X 01" << kEnglish << "";
-    QTest::newRow("lower-case series code") << "g 01" << kEnglish << "";
-    QTest::newRow("leading blank") << " G 01" << kGerman << "";
-    QTest::newRow("empty designation") << "" << kEnglish << "";
-    QTest::newRow("upper-case language code") << "G 01"
-                                              << "E"
-                                              << "";
-    QTest::newRow("long language code") << "G 01"
-                                        << "de"
-                                        << "";
-    QTest::newRow("empty language code") << "G 01"
-                                         << ""
-                                         << "";
+    QTest::newRow("F English") << "F 01" << Language::English << "Radial";
+    QTest::newRow("F German") << "F 01" << Language::German << "Radial";
+    QTest::newRow("G English") << "G 01" << Language::English << "Side Channel";
+    QTest::newRow("G German") << "G 01" << Language::German << "Seitenkanal";
+    QTest::newRow("L English") << "L 14" << Language::English << "Liquid Ring";
+    QTest::newRow("L German") << "L 14" << Language::German << QStringLiteral(u"Flüssigkeitsring");
+    QTest::newRow("V English") << "V 33" << Language::English << "Rotary Vane";
+    QTest::newRow("V German") << "V 33" << Language::German << "Drehschieber";
+    QTest::newRow("R English") << "R 01" << Language::English << "Roots";
+    QTest::newRow("R German") << "R 01" << Language::German << "Roots";
+    QTest::newRow("C English") << "C 10" << Language::English << "Multi Claw";
+    QTest::newRow("C German") << "C 10" << Language::German << "Klaue";
+    QTest::newRow("S English") << "S 01" << Language::English << "Screw";
+    QTest::newRow("S German") << "S 01" << Language::German << "Schraube";
+    QTest::newRow("only the first character counts") << "Gxyz" << Language::English << "Side Channel";
+    QTest::newRow("letter outside the table") << "X 01" << Language::English << "";
+    QTest::newRow("lower-case series code") << "g 01" << Language::English << "";
+    QTest::newRow("leading blank") << " G 01" << Language::German << "";
+    QTest::newRow("empty designation") << "" << Language::English << "";
 }
 
 void TestCatalogue::workingPrincipleText() {
     QFETCH(QString, designation);
-    QFETCH(QString, language);
+    QFETCH(Language, language);
     QFETCH(QString, expected);
 
     QCOMPARE(workingPrinciple(designation, language), expected);

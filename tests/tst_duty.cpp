@@ -333,8 +333,8 @@ void tst_Duty::unreachable() {
     }
     QVERIFY(!o.time);
     QCOMPARE(o.reason, reason);
-    QCOMPARE(duty::reasonText(o, kEnglish, english), en);
-    QCOMPARE(duty::reasonText(o, kGerman, german), de);
+    QCOMPARE(duty::reasonText(o, Language::English, english), en);
+    QCOMPARE(duty::reasonText(o, Language::German, german), de);
     // Nor does the machine come into a search for the duty.
     duty::Query q;
     q.vacuum = vacuum;
@@ -680,8 +680,8 @@ void tst_Duty::whyNoneFound() {
     q.requiredTime = time;
     QVERIFY(!duty::check(q, english));
     QVERIFY(duty::search(q).empty());
-    QCOMPARE(duty::noneFoundText(q, kEnglish, english), en);
-    QCOMPARE(duty::noneFoundText(q, kGerman, german), de);
+    QCOMPARE(duty::noneFoundText(q, Language::English, english), en);
+    QCOMPARE(duty::noneFoundText(q, Language::German, german), de);
 }
 
 QTEST_APPLESS_MAIN(tst_Duty)

@@ -347,7 +347,7 @@ void tst_Layout::mainWindowTextsFit() {
     if (inGerman) main->findChild<QRadioButton*>("Option6")->click();
     if (compressor) main->findChild<QRadioButton*>("Option2")->click();
     QVERIFY(QTest::qWaitForWindowExposed(main));
-    const QString language = inGerman ? kGerman : kEnglish;
+    const Language language = inGerman ? Language::German : Language::English;
     // The information area shows every working principle and the longest designation.
     QStringList principles;
     QString longest;

@@ -868,7 +868,8 @@ void Monkey::checkMainWindow(MainWindow* main) {
     if (checked("Option3") != (s.frequency == 50) || checked("Option4") == checked("Option3"))
         fail(QStringLiteral("the frequency options do not show %1").arg(s.frequency));
     if (checked("Option5") != !de || checked("Option6") == checked("Option5"))
-        fail(QStringLiteral("the language options do not show %1").arg(languageCode(s.language)));
+        fail(QStringLiteral("the language options do not show %1")
+                 .arg(de ? QStringLiteral("German") : QStringLiteral("English")));
 
     // Captions follow the language and the machine type.
     const QString start = shownText(main->findChild<QPushButton*>(QStringLiteral("Command1")));
@@ -901,7 +902,7 @@ void Monkey::checkMainWindow(MainWindow* main) {
     const QString machine = list->item(row)->text();
     if (s.machine != machine || text("bezeichnung") != machine)
         fail(QStringLiteral("entry %1 is chosen, %2 is shown").arg(machine, text("bezeichnung")));
-    if (text("bauart") != catalogue::workingPrinciple(machine, languageCode(s.language)))
+    if (text("bauart") != catalogue::workingPrinciple(machine, s.language))
         fail(QStringLiteral("%1 shows the working principle \"%2\"").arg(machine, text("bauart")));
 
     // The list is the search's result for the inputs shown, and the information is the chosen

@@ -179,19 +179,18 @@ void tst_Search::compressorAboveEveryMaximum() {
 }
 
 void tst_Search::notFoundMessages() {
-    const QString en = selection::notFoundMessage(kEnglish);
+    const QString en = selection::notFoundMessage(Language::English);
     QCOMPARE(en.count(QLatin1Char('\n')), 12);
     QVERIFY(en.startsWith(
         QStringLiteral("The Quarvik did not find a suitable machine. The\nreason might be:\n\n")));
     QVERIFY(en.endsWith(QStringLiteral("using the reduced volume flow.\n")));
 
-    const QString de = selection::notFoundMessage(kGerman);
+    const QString de = selection::notFoundMessage(Language::German);
     const QStringList lines = de.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 15);
     QCOMPARE(lines[1], QStringLiteral("keine passende Maschine gefunden. Mögliche Ursachen:"));
     QCOMPARE(lines[13], QStringLiteral("entsprechend verringerten Wert für das Saugvermögen eine "));
     QCOMPARE(lines[14], QStringLiteral("neue Suche starten.    "));
-    QCOMPARE(selection::notFoundMessage(u"x"), QString());
 }
 
 QTEST_APPLESS_MAIN(tst_Search)

@@ -570,7 +570,7 @@ void MainWindow::getappdata() {
         druck_ein->setText(m_handOver.app_druck.text(locale));
         return;
     }
-    const bool de = language() == kGerman;
+    const bool de = language() == Language::German;
     const QString text =
         de ? QStringLiteral("Es liegen keine Daten aus den  \nApplikationsberechnungen vor!  ")
            : QStringLiteral("No application data available\nat the moment!  ");
@@ -578,7 +578,7 @@ void MainWindow::getappdata() {
 }
 
 void MainWindow::programInformation() {
-    const bool de = language() == kGerman;
+    const bool de = language() == Language::German;
     const QStringList lines =
         de ? QStringList{QStringLiteral("Maschinen-Auswahlprogramm Version ") + QString::fromLatin1(kVersion),
                          QStringLiteral("    "),

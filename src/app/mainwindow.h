@@ -75,7 +75,7 @@ private:
     void rechnen();
     void listClicked(int row);
 
-    const QString& language() const { return languageCode(m_search.language); }
+    Language language() const { return m_search.language; }
     // Each machine of the selection table evaluated at the operating point in the boxes:
     // designation, working principle, volume flow, capacity reserve, pressure limit and
     // pressure-difference reserve, as the information area would show them.

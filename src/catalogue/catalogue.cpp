@@ -72,10 +72,9 @@ const QStringList& designations(QStringView machineType) {
     return none;
 }
 
-QString workingPrinciple(QStringView designation, QStringView language) {
+QString workingPrinciple(QStringView designation, Language language) {
     if (designation.isEmpty()) return QString();
-    const bool english = language == kEnglish;
-    if (!english && language != kGerman) return QString();
+    const bool english = language == Language::English;
     for (const Principle& row : kPrinciples) {
         if (designation.front() == QChar(row.seriesCode))
             return (english ? row.english : row.german).toString();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/language.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -22,8 +24,8 @@ const QString& typeCode(MachineType type);
 // for any other code.
 const QStringList& designations(QStringView machineType);
 
-// Working principle of a designation's series code (its first character) in language "e" or
-// "d"; empty when no row matches or the language code is neither.
-QString workingPrinciple(QStringView designation, QStringView language);
+// Working principle of a designation's series code (its first character) in the language; empty
+// when no row matches.
+QString workingPrinciple(QStringView designation, Language language);
 
 } // namespace catalogue

@@ -1,7 +1,6 @@
 #include "cli/arguments.h"
 
 #include "core/handover.h"
-#include "core/language.h"
 #include "core/numbers.h"
 
 namespace cli {
@@ -15,13 +14,13 @@ Failure notANumber(const QString& name, const QString& text) {
 
 } // namespace
 
-QString typeCode(const QCommandLineParser& parser) {
+catalogue::MachineType machineType(const QCommandLineParser& parser) {
     if (!parser.isSet(QStringLiteral("type")))
         throw Failure{QStringLiteral("--type is required (vacuum or compressor)"),
                       QStringLiteral("--type ist anzugeben (vacuum oder compressor)")};
     const QString type = parser.value(QStringLiteral("type"));
-    if (type == QLatin1String("vacuum")) return kVacuumPump;
-    if (type == QLatin1String("compressor")) return kCompressor;
+    if (type == QLatin1String("vacuum")) return catalogue::MachineType::VacuumPump;
+    if (type == QLatin1String("compressor")) return catalogue::MachineType::Compressor;
     throw Failure{QStringLiteral("--type must be vacuum or compressor, not \"%1\"").arg(type),
                   QStringLiteral("--type muss vacuum oder compressor sein, nicht \"%1\"").arg(type)};
 }
@@ -34,10 +33,10 @@ int frequency(const QCommandLineParser& parser) {
                   QStringLiteral("--freq muss 50 oder 60 sein, nicht \"%1\"").arg(freq)};
 }
 
-QString languageCode(const QCommandLineParser& parser) {
+Language language(const QCommandLineParser& parser) {
     const QString lang = parser.value(QStringLiteral("lang"));
-    if (lang == QLatin1String("en")) return kEnglish;
-    if (lang == QLatin1String("de")) return kGerman;
+    if (lang == QLatin1String("en")) return Language::English;
+    if (lang == QLatin1String("de")) return Language::German;
     throw Failure{QStringLiteral("--lang must be en or de, not \"%1\"").arg(lang), {}};
 }
 

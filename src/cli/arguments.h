@@ -1,5 +1,8 @@
 #pragma once
 
+#include "catalogue/catalogue.h"
+#include "core/language.h"
+
 #include <QCommandLineParser>
 #include <QLocale>
 #include <QString>
@@ -15,10 +18,10 @@ struct Failure {
     QString de;
 };
 
-// --type as a machine type code; --freq as 50 or 60 Hz; --lang as a language code. Throw Failure.
-QString typeCode(const QCommandLineParser& parser);
+// --type as a machine type; --freq as 50 or 60 Hz; --lang as a language. Throw Failure.
+catalogue::MachineType machineType(const QCommandLineParser& parser);
 int frequency(const QCommandLineParser& parser);
-QString languageCode(const QCommandLineParser& parser);
+Language language(const QCommandLineParser& parser);
 
 // The text of an option that must be given.
 QString required(const QCommandLineParser& parser, const QString& name);

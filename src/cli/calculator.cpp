@@ -22,7 +22,7 @@ CalculatorResult calculator(const QCommandLineParser& parser, const QStringList&
         if (at <= 0) throw Failure{QStringLiteral("expected CONTROL=TEXT, not \"%1\"").arg(setting), {}};
         settings.append({setting.left(at), setting.mid(at + 1)});
     }
-    r.window = languageCode(parser) == kGerman ? Language::German : Language::English;
+    r.window = language(parser);
     r.locale = locale;
     QString error;
     std::optional<calc::BatchRun> run = calc::runBatch(*r.calculator, settings, locale, r.window, &error);

@@ -10,7 +10,7 @@
 namespace cli {
 
 CurveResult curve(const QCommandLineParser& parser, const QLocale& locale) {
-    const QString type = typeCode(parser);
+    const catalogue::MachineType type = machineType(parser);
     const int freq = frequency(parser);
     const QString name = required(parser, QStringLiteral("name"));
     const catalogue::CurveRecord* record = catalogue::findCurve(type, freq, name);
@@ -22,7 +22,7 @@ CurveResult curve(const QCommandLineParser& parser, const QLocale& locale) {
                           .arg(name, parser.value(QStringLiteral("type")))
                           .arg(freq)};
     CurveResult r;
-    r.vacuum = type == kVacuumPump;
+    r.vacuum = type == catalogue::MachineType::VacuumPump;
     for (int i = 0; i < record->points; ++i)
         r.points.append({num::text(record->p[i], locale), num::text(record->v[i], locale)});
     return r;

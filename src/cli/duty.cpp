@@ -60,7 +60,7 @@ DutyResult searchByDuty(const QCommandLineParser& parser, bool vacuum, const QLo
     duty::Query& q = r.query;
     q.vacuum = vacuum;
     q.frequency = frequency(parser);
-    r.language = languageCode(parser);
+    r.language = language(parser);
     const double volume = requiredNumber(parser, QStringLiteral("volume"), locale);
     const double end = requiredNumber(parser, QStringLiteral("to"), locale);
     if (vacuum) {
@@ -118,14 +118,13 @@ void writeText(QTextStream& out, const DutyResult& r) {
     }
     const bool vacuum = r.query.vacuum;
     const bool leak = vacuum && r.query.evacuation.leak > 0;
-    const Language language = r.language == kGerman ? Language::German : Language::English;
     using duty::Column;
     QList<Column> columns{Column::Name, Column::Principle, Column::Time, Column::EndFlow, Column::Limit};
     if (leak) columns << Column::Equilibrium;
     columns << Column::Reason;
     QStringList heads;
     for (const Column column : columns)
-        heads << duty::columnHead(column, vacuum).in(language);
+        heads << duty::columnHead(column, vacuum).in(r.language);
     QList<QStringList> rows;
     for (const duty::Found& f : r.found) {
         const duty::Outcome& o = f.outcome;

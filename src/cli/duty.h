@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/language.h"
 #include "duty/duty.h"
 
 #include <QCommandLineParser>
@@ -12,7 +13,7 @@ namespace cli {
 
 struct DutyResult {
     duty::Query query;
-    QString language; // "e" or "d"
+    Language language = Language::English;
     QLocale locale;
     std::vector<duty::Found> found;
 };

@@ -3,7 +3,6 @@
 #include "catalogue/catalogue.h"
 #include "cli/arguments.h"
 #include "cli/table.h"
-#include "core/language.h"
 #include "core/numbers.h"
 #include "selection/evaluation.h"
 #include "selection/search.h"
@@ -13,12 +12,11 @@
 namespace cli {
 
 SearchResult search(const QCommandLineParser& parser, const QLocale& locale) {
-    const catalogue::MachineType type = *catalogue::machineType(typeCode(parser));
+    const catalogue::MachineType type = machineType(parser);
     const int freq = frequency(parser);
-    const QString language = languageCode(parser);
     SearchResult r;
     r.vacuum = type == catalogue::MachineType::VacuumPump;
-    r.german = language == kGerman;
+    r.language = language(parser);
 
     const selection::SearchInputs typed{
         required(parser, QStringLiteral("flow")), required(parser, QStringLiteral("pressure")),
@@ -34,10 +32,10 @@ SearchResult search(const QCommandLineParser& parser, const QLocale& locale) {
     const double V = *num::read(result.inputs.flow, locale);
     for (const QString& name : result.machines) {
         const selection::Evaluation e = selection::evaluate(type, freq, name, p, V, locale);
-        r.machines.append({name, catalogue::workingPrinciple(name, language), e.flow, e.reserve, e.limit,
+        r.machines.append({name, catalogue::workingPrinciple(name, r.language), e.flow, e.reserve, e.limit,
                            e.pressureReserve.value_or(QStringLiteral("0"))});
     }
-    if (r.machines.isEmpty()) r.message = selection::notFoundMessage(language);
+    if (r.machines.isEmpty()) r.message = selection::notFoundMessage(r.language);
     return r;
 }
 
@@ -47,10 +45,11 @@ void writeText(QTextStream& out, const SearchResult& r) {
         if (!r.message.endsWith(QLatin1Char('\n'))) out << '\n';
         return;
     }
-    const QString unit = r.vacuum ? QStringLiteral("mbar (abs.)")
-                                  : (r.german ? QStringLiteral("mbar") : QStringLiteral("mbar (g)"));
+    const QString unit =
+        r.vacuum ? QStringLiteral("mbar (abs.)")
+                 : (r.language == Language::German ? QStringLiteral("mbar") : QStringLiteral("mbar (g)"));
     const QStringList heads =
-        r.german
+        r.language == Language::German
             ? QStringList{QStringLiteral("Bezeichnung"),
                           QStringLiteral("Funktionsprinzip"),
                           QStringLiteral("Volumenstrom m³/h"),

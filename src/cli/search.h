@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/language.h"
+
 #include <QCommandLineParser>
 #include <QJsonObject>
 #include <QList>
@@ -11,7 +13,7 @@ namespace cli {
 
 struct SearchResult {
     bool vacuum = true;
-    bool german = false;
+    Language language = Language::English;
     // The inputs as the search normalised them.
     QString flow, pressure, reserve, undersize;
     // Each machine as the window shows it when its list entry is chosen.

@@ -50,8 +50,8 @@ QString equilibriumText(double pressure, const QLocale& locale) {
     return num::text(static_cast<float>(pressure), locale);
 }
 
-QString noneFoundText(const Query& q, QStringView language, const QLocale& locale) {
-    const bool de = language == kGerman;
+QString noneFoundText(const Query& q, Language language, const QLocale& locale) {
+    const bool de = language == Language::German;
     const std::optional<double> required = q.requiredTime;
     const double fastest = required ? *required / (1 + q.reserve / 100) : 0;
     const double slowest = required ? *required * (1 + q.undersize / 100) : 0;
@@ -167,8 +167,8 @@ QString noneFoundText(const Query& q, QStringView language, const QLocale& local
                     .arg(band, upTo);
 }
 
-QString reasonText(const Outcome& o, QStringView language, const QLocale& locale) {
-    const bool de = language == kGerman;
+QString reasonText(const Outcome& o, Language language, const QLocale& locale) {
+    const bool de = language == Language::German;
     const QString p = singleText(o.reasonPressure, locale);
     switch (o.reason) {
     case Reason::None:

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringView>
 
-// What the engine's results say, in language "e" or "d", numbers in the locale's form.
+// What the engine's results say, in either language, numbers in the locale's form.
 namespace duty {
 
 // The columns of a table of the machines a search by duty finds, and their heads as the window
@@ -23,14 +23,13 @@ QString singleText(double x, const QLocale& locale);
 QString timeText(double seconds, const QLocale& locale);
 // An equilibrium pressure as the program shows a pressure it has computed: in single precision.
 QString equilibriumText(double pressure, const QLocale& locale);
-// Why a search with a required time finds no machine, in language "e" or "d", numbers in the
-// locale's form: no machine reaches the end (below every ultimate pressure, the leak too large for
-// every machine, ...), or those that reach it are all too fast or too slow for the time band. The
-// query must pass check().
-QString noneFoundText(const Query& query, QStringView language, const QLocale& locale);
+// Why a search with a required time finds no machine, numbers in the locale's form: no machine reaches the
+// end (below every ultimate pressure, the leak too large for every machine, ...), or those that reach it are
+// all too fast or too slow for the time band. The query must pass check().
+QString noneFoundText(const Query& query, Language language, const QLocale& locale);
 
-// The reason as a text for the user in language "e" or "d" ("below the ultimate pressure of 0.1
+// The reason as a text for the user ("below the ultimate pressure of 0.1
 // mbar" / "unter dem Endvakuum von 0,1 mbar"), numbers in the locale's form; empty for Reason::None.
-QString reasonText(const Outcome& outcome, QStringView language, const QLocale& locale);
+QString reasonText(const Outcome& outcome, Language language, const QLocale& locale);
 
 } // namespace duty

@@ -86,8 +86,8 @@ SearchResult search(catalogue::MachineType type, int frequency, const SearchInpu
     return result;
 }
 
-QString notFoundMessage(QStringView language) {
-    if (language == kEnglish)
+QString notFoundMessage(Language language) {
+    if (language == Language::English)
         return QStringLiteral("The Quarvik did not find a suitable machine. The\n"
                               "reason might be:\n"
                               "\n"
@@ -100,23 +100,21 @@ QString notFoundMessage(QStringView language) {
                               "single machine, the volume flow can be divided on several units\n"
                               "in parallel arrangement. In such cases, please start a new search\n"
                               "using the reduced volume flow.\n");
-    if (language == kGerman)
-        return QStringLiteral("Zu den eingegebenen Werten von Saugvermögen und Druck wurde\n"
-                              "keine passende Maschine gefunden. Mögliche Ursachen:\n"
-                              "\n"
-                              "1. Die eingegeben Werte für Saugvermögen und/oder Druck befinden\n"
-                              "sich außerhalb des Einsatzbereiches der im Programm enthaltenen\n"
-                              "Maschinen.\n"
-                              "\n"
-                              "2. Der eingegebene Wert für die maximale Sicherheit (Volumenstrom)\n"
-                              "wurde zu niedrig gewählt.\n"
-                              "\n"
-                              "Hinweis: Falls das erforderliche Saugvermögen zu groß für eine\n"
-                              "einzelne Maschine ist, können Sie den Volumenstrom auf mehrere\n"
-                              "parallel geschaltete Maschinen aufteilen und mit einem\n"
-                              "entsprechend verringerten Wert für das Saugvermögen eine \n"
-                              "neue Suche starten.    ");
-    return QString();
+    return QStringLiteral("Zu den eingegebenen Werten von Saugvermögen und Druck wurde\n"
+                          "keine passende Maschine gefunden. Mögliche Ursachen:\n"
+                          "\n"
+                          "1. Die eingegeben Werte für Saugvermögen und/oder Druck befinden\n"
+                          "sich außerhalb des Einsatzbereiches der im Programm enthaltenen\n"
+                          "Maschinen.\n"
+                          "\n"
+                          "2. Der eingegebene Wert für die maximale Sicherheit (Volumenstrom)\n"
+                          "wurde zu niedrig gewählt.\n"
+                          "\n"
+                          "Hinweis: Falls das erforderliche Saugvermögen zu groß für eine\n"
+                          "einzelne Maschine ist, können Sie den Volumenstrom auf mehrere\n"
+                          "parallel geschaltete Maschinen aufteilen und mit einem\n"
+                          "entsprechend verringerten Wert für das Saugvermögen eine \n"
+                          "neue Suche starten.    ");
 }
 
 } // namespace selection

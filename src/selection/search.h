@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/catalogue.h"
+#include "core/language.h"
 
 #include <QLocale>
 #include <QString>
@@ -39,7 +40,7 @@ struct SearchResult {
 SearchResult search(catalogue::MachineType type, int frequency, const SearchInputs& typed,
                     const QLocale& locale);
 
-// The message shown when no machine passed, for language code "e" or "d" ("" otherwise).
-QString notFoundMessage(QStringView language);
+// The message shown when no machine passed.
+QString notFoundMessage(Language language);
 
 } // namespace selection

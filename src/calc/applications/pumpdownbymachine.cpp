@@ -137,7 +137,7 @@ std::variant<duty::Query, Message> query(const Form& f) {
 
 TableRow row(const duty::Found& found, const Form& f) {
     const QLocale& locale = f.locale();
-    const QString language = f.german() ? kGerman : kEnglish;
+    const Language language = f.language();
     const duty::Outcome& o = found.outcome;
     const double flow = selection::shownFlow(o.endFlow);
     return {
@@ -206,8 +206,8 @@ void computePumpDownByMachine(Form& f) {
     f.setRows(kTable, std::move(rows));
     const ResultRows& table = f.table(kTable);
     if (table.rows().empty()) {
-        f.showMessage({kWarningStyle.icon, kWarningStyle.title,
-                       duty::noneFoundText(q, f.german() ? kGerman : kEnglish, f.locale())});
+        f.showMessage(
+            {kWarningStyle.icon, kWarningStyle.title, duty::noneFoundText(q, f.language(), f.locale())});
         return;
     }
     // The first machine as the table shows it is chosen, as the main window shows the first it finds.
