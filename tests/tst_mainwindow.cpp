@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "calc/calculators.h"
 #include "shown.h"
 #include "ui/messages.h"
 
@@ -37,6 +38,7 @@ private slots:
     void allCompressorsFromVacuumPump();
     void newSearchAfterGerman();
     void calculatorWindowPairs();
+    void menusOfTheCalculators();
     void handOverEndToEnd_data();
     void handOverEndToEnd();
     void numbersHandedOverInTheLocale();
@@ -395,6 +397,38 @@ void tst_MainWindow::calculatorWindowPairs() {
     trigger("calc01");
     QCOMPARE(m_app->calculators().window("calc01_e")->findChild<QLineEdit*>("p")->text(),
              QStringLiteral("1000"));
+}
+
+// Each calculator stands in the menus where the table of calculators puts it, captioned in the
+// window's language, and opens its window.
+void tst_MainWindow::menusOfTheCalculators() {
+    QSet<QString> ids;
+    for (const Language language : {Language::English, Language::German}) {
+        click(language == Language::English ? "Option5" : "Option6");
+        for (const calc::MenuItem& item : calc::menu()) {
+            const QString id = item.calculator->id;
+            if (language == Language::English) QVERIFY2(!ids.contains(id), qPrintable(id));
+            ids.insert(id);
+            QAction* action = control<QAction>(id.toLatin1().constData());
+            QCOMPARE(action->text(), item.caption.in(language));
+            // The menus above it, from the menu bar down.
+            QStringList path;
+            for (const calc::Menu& menu : item.path)
+                path << menu.objectName + ": " + menu.title.in(language);
+            QStringList shown;
+            QMenu* menu = qobject_cast<QMenu*>(action->parent());
+            for (; menu; menu = qobject_cast<QMenu*>(menu->parent()))
+                shown.prepend(menu->objectName() + ": " + menu->title());
+            QCOMPARE(shown, path);
+            // A separator above it where the table says so.
+            const QList<QAction*> siblings = qobject_cast<QMenu*>(action->parent())->actions();
+            const qsizetype at = siblings.indexOf(action);
+            QCOMPARE(at > 0 && siblings.at(at - 1)->isSeparator(), item.separatorAbove);
+        }
+    }
+    QCOMPARE(ids.size(), qsizetype(calc::all().size()));
+    trigger("calc25");
+    QVERIFY(m_app->calculators().window("calc25_d"));
 }
 
 void tst_MainWindow::handOverEndToEnd_data() {

@@ -3,8 +3,11 @@
 #include "core/language.h"
 #include "selection/evaluation.h"
 #include "selection/search.h"
+#include "selection/searchmodel.h"
 
 #include <QTest>
+
+#include <functional>
 
 class tst_Search : public QObject {
     Q_OBJECT
@@ -20,6 +23,11 @@ private slots:
     void frequencySelectsCurves();
     void compressorAboveEveryMaximum();
     void notFoundMessages();
+    void modelClearsStaleResults_data();
+    void modelClearsStaleResults();
+    void modelChoosesAndFollowsLanguage();
+    void modelTakesHandOver();
+    void modelCopyText();
 };
 
 static const QLocale english(QLocale::English, QLocale::UnitedStates);
@@ -191,6 +199,145 @@ void tst_Search::notFoundMessages() {
     QCOMPARE(lines[1], QStringLiteral("keine passende Maschine gefunden. Mögliche Ursachen:"));
     QCOMPARE(lines[13], QStringLiteral("entsprechend verringerten Wert für das Saugvermögen eine "));
     QCOMPARE(lines[14], QStringLiteral("neue Suche starten.    "));
+}
+
+// What clears the selection table and the information: every change that makes them stale, and
+// nothing else.
+void tst_Search::modelClearsStaleResults_data() {
+    using Change = std::function<void(selection::SearchModel&)>;
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("clears");
+    QTest::addColumn<QString>("pressure");
+
+    const auto inputs = [](QString selection::SearchInputs::*field, const char* text) {
+        return Change([field, text](selection::SearchModel& m) {
+            selection::SearchInputs in = m.inputs();
+            in.*field = QString::fromUtf8(text);
+            m.setInputs(in);
+        });
+    };
+    QTest::newRow("the same machine type again")
+        << Change([](auto& m) { m.setType(catalogue::MachineType::VacuumPump); }) << true << "1000";
+    QTest::newRow("compressor") << Change([](auto& m) { m.setType(catalogue::MachineType::Compressor); })
+                                << true << "0";
+    QTest::newRow("frequency") << Change([](auto& m) { m.setFrequency(60); }) << true << "500";
+    QTest::newRow("language") << Change([](auto& m) { m.setLanguage(Language::German); }) << false << "500";
+    QTest::newRow("volume flow typed") << inputs(&selection::SearchInputs::flow, "100") << true << "500";
+    QTest::newRow("pressure typed") << inputs(&selection::SearchInputs::pressure, "400") << true << "400";
+    QTest::newRow("undersize typed") << inputs(&selection::SearchInputs::undersize, "6") << true << "500";
+    QTest::newRow("the same text again") << inputs(&selection::SearchInputs::reserve, "50") << false << "500";
+}
+
+void tst_Search::modelClearsStaleResults() {
+    using Change = std::function<void(selection::SearchModel&)>;
+    QFETCH(Change, change);
+    QFETCH(bool, clears);
+    QFETCH(QString, pressure);
+
+    selection::SearchModel m;
+    QCOMPARE(m.inputs(), (selection::SearchInputs{"0", "1000", "50", "5"}));
+    m.setInputs({"0", "500", "50", "5"});
+    QVERIFY(m.startSearch(english));
+    QCOMPARE(m.chosenRow(), 0);
+    const selection::MachineInformation shown = m.information();
+    QCOMPARE(shown.name, m.machines().first());
+
+    change(m);
+    QCOMPARE(m.inputs().pressure, pressure);
+    QCOMPARE(m.machines().isEmpty(), clears);
+    QCOMPARE(m.state().machine.isEmpty(), clears);
+    QCOMPARE(m.chosenRow(), clears ? -1 : 0);
+    if (clears) QCOMPARE(m.information(), selection::MachineInformation{});
+}
+
+// A machine chosen shows its evaluation at the operating point; the working principle follows the
+// language; the rows are each machine's evaluation, as the information shows the chosen one.
+void tst_Search::modelChoosesAndFollowsLanguage() {
+    selection::SearchModel m;
+    m.setInputs({"100", "200", "50", "50"});
+    QVERIFY(m.startSearch(german));
+    const QList<selection::MachineRow> rows = m.rows(german);
+    QCOMPARE(rows.size(), m.machines().size());
+    QVERIFY(rows.size() > 1);
+    m.choose(1, german);
+    QCOMPARE(m.chosenRow(), 1);
+    const selection::MachineInformation& info = m.information();
+    const selection::MachineRow& row = rows.at(1);
+    QCOMPARE(
+        (QStringList{info.name, info.principle, info.flow, info.reserve, info.limit, info.pressureReserve}),
+        (QStringList{row.name, row.principle, row.flow, row.reserve, row.limit, row.pressureReserve}));
+    QCOMPARE(info.principle, catalogue::workingPrinciple(row.name, Language::English));
+    m.setLanguage(Language::German);
+    QCOMPARE(m.information().principle, catalogue::workingPrinciple(row.name, Language::German));
+    QCOMPARE(m.rows(german).at(1).principle, m.information().principle);
+
+    // Out of the table: nothing changes.
+    m.choose(int(m.machines().size()), german);
+    m.choose(-1, german);
+    QCOMPARE(m.chosenRow(), 1);
+
+    // The inputs normalised as the search read them; nothing found: an empty table, nothing chosen.
+    m.setInputs({"abc", "2000", "-1", "0"});
+    QVERIFY(m.startSearch(german));
+    QCOMPARE(m.inputs(), (selection::SearchInputs{"0", "1000", "0", "0"}));
+    QCOMPARE(m.machines(), catalogue::designations(kVacuumPump));
+    m.setInputs({"100000", "500", "50", "5"});
+    QVERIFY(!m.startSearch(german));
+    QVERIFY(m.machines().isEmpty() && m.chosenRow() == -1);
+    QCOMPARE(m.information(), selection::MachineInformation{});
+}
+
+// Get Data from Application: the record's volume flow and pressure, and its machine type when it
+// names one; nothing at all without a volume flow above 0.
+void tst_Search::modelTakesHandOver() {
+    selection::SearchModel m;
+    m.setInputs({"5", "700", "50", "5"});
+    QVERIFY(m.startSearch(english));
+    HandOver record;
+    QVERIFY(!m.takeHandOver(record, english));
+    record.write(kCompressor, 0.0, 300.0);
+    QVERIFY(!m.takeHandOver(record, english));
+    QVERIFY(!m.machines().isEmpty());
+    QCOMPARE(m.state().type, catalogue::MachineType::VacuumPump);
+
+    record.write(kCompressor, 12.5f, QStringLiteral("1,5"));
+    QVERIFY(m.takeHandOver(record, german));
+    QCOMPARE(m.state().type, catalogue::MachineType::Compressor);
+    QCOMPARE(m.inputs(), (selection::SearchInputs{"12,5", "1,5", "50", "5"}));
+    QVERIFY(m.machines().isEmpty());
+
+    record.write(QStringLiteral("Pumpe"), 40.0, 80.0);
+    QVERIFY(m.takeHandOver(record, english));
+    QCOMPARE(m.state().type, catalogue::MachineType::Compressor);
+    QCOMPARE(m.inputs(), (selection::SearchInputs{"40", "80", "50", "5"}));
+}
+
+// Copy as Text: the options and inputs with their captions and units, then the table, one machine
+// per tab-separated line.
+void tst_Search::modelCopyText() {
+    selection::SearchModel m;
+    m.setType(catalogue::MachineType::Compressor);
+    m.setLanguage(Language::German);
+    m.setInputs({"0", "0", "50", "5"});
+    QString text = m.copyText(german);
+    QStringList lines = text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 8);
+    QCOMPARE(lines.mid(1, 3), (QStringList{"Auswahl Maschinentyp\tVerdichter", "Frequenz\t50 Hz",
+                                           "1.1  Ansaugvolumenstrom\t0\tm³/h"}));
+    QCOMPARE(lines[4], QStringLiteral("1.2 Gegendruck\t0\tmbar"));
+    QCOMPARE(lines.last(), QString());
+
+    QVERIFY(m.startSearch(german));
+    lines = m.copyText(german).split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 8 + 3 + m.machines().size());
+    QCOMPARE(lines[8], QStringLiteral("Auswahltabelle"));
+    QCOMPARE(lines[9].split(QLatin1Char('\t')).size(), 6);
+    QVERIFY(
+        lines[9].endsWith(QStringLiteral("Max. Gegendruck (mbar)\tReserve/Sicherheit Differenzdruck (%)")));
+    const selection::MachineRow first = m.rows(german).first();
+    QCOMPARE(lines[10], QStringList({first.name, first.principle, first.flow, first.reserve, first.limit,
+                                     first.pressureReserve})
+                            .join(QLatin1Char('\t')));
 }
 
 QTEST_APPLESS_MAIN(tst_Search)

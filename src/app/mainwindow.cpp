@@ -2,11 +2,9 @@
 
 #include "calc/calculators.h"
 #include "catalogue/catalogue.h"
-#include "core/numbers.h"
-#include "core/steps.h"
 #include "selection/curveplot.h"
-#include "selection/evaluation.h"
 #include "selection/search.h"
+#include "selection/searchtexts.h"
 #include "ui/calculatorwindows.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
@@ -108,7 +106,7 @@ void MainWindow::buildControls() {
     const auto input = [&](const char* name) {
         auto* edit = named(new QLineEdit(Frame3), name);
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 12);
-        connect(edit, &QLineEdit::textChanged, this, [this] { cleanoutput(); });
+        connect(edit, &QLineEdit::textChanged, this, &MainWindow::inputsEdited);
         // A QMainWindow has no default button: Enter in an input starts the search as Start Search does.
         connect(edit, &QLineEdit::returnPressed, this, &MainWindow::startSearch);
         return edit;
@@ -209,10 +207,13 @@ void MainWindow::buildMenus() {
         m_menuTexts.append({a, en, de});
         return a;
     };
-    const auto calculator = [&](QMenu* parent, const char* name, const QString& en, const QString& de) {
-        const QString id = QLatin1String(name);
-        QAction* a = item(parent, name, en, de, [this, id] { openCalculator(id); });
-        a->setEnabled(calc::find(id) != nullptr);
+    const auto calculator = [&](QMenu* parent, const calc::MenuItem& entry) {
+        if (entry.separatorAbove) parent->addSeparator();
+        const QString id = entry.calculator->id;
+        QAction* a = parent->addAction(entry.caption.en);
+        a->setObjectName(id);
+        connect(a, &QAction::triggered, this, [this, id] { openCalculator(id); });
+        m_menuTexts.append({a, entry.caption.en, entry.caption.de});
     };
 
     QMenu* file = menu(nullptr, "Datei", "&File", "&Datei");
@@ -234,53 +235,25 @@ void MainWindow::buildMenus() {
     view->addSeparator();
     item(view, "AlleVerdichter", "All &Compressors", "Alle V&erdichter", [this] { allCompressors(); });
 
-    QMenu* material = menu(nullptr, "calcmenu1", "&Material Data", "&Stoffdaten");
-    calculator(material, "calc01", "&Air Density", "&Dichte von Luft");
-    calculator(material, "calc02", "&Water / Water Vapour", "&Wasser / Wasserdampf");
-    calculator(material, "calc03", "&Humid Air", "&Feuchte Luft");
-    material->addSeparator();
-    calculator(material, "calc04", "&Pressure and Density at higher Altitudes",
-               "D&ruck und Dichte in größeren Höhen");
-
-    QMenu* flow = menu(nullptr, "calcmenu2", "F&low Calculations", "S&trömungsberechnungen");
-    calculator(flow, "calc10", "&Mass Flow Conversion", "&Massenstrom umrechnen");
-    calculator(flow, "calc11", "&Volume Flow Conversion", "&Volumenstrom umrechnen");
-    calculator(flow, "calc12", "&Flow Velocity", "&Strömungsgeschwindigkeit");
-    flow->addSeparator();
-    calculator(flow, "calc14", "&Jet Flow / Leakage Flow", "&Düsenströmung / Leckage");
-    calculator(flow, "calc15", "&Pressure Loss for turbulent Pipe Flow",
-               "D&ruckverlust bei turbulenter Rohrströmung");
-
-    QMenu* acoustics = menu(nullptr, "calcmenu22", "A&coustics", "A&kustik");
-    calculator(acoustics, "calc30", "Noise Level &Addition", "Schallpegel &Addition");
-    calculator(acoustics, "calc32", "Noise Level &Multiplication", "Schallpegel &Multiplikation");
-    acoustics->addSeparator();
-    calculator(acoustics, "calc31", "&Environmental Correction", "&Umgebungskorrektur");
-
-    QMenu* applications = menu(nullptr, "calcmenu3", "A&pplications", "A&pplikationen");
-    QMenu* evacuation = menu(applications, "calcmenu4", "&Evacuation", "&Behälter evakuieren");
-    calculator(evacuation, "calc21", "&Required Suction Capacity", "&Erforderliches Saugvermögen");
-    evacuation->addSeparator();
-    calculator(evacuation, "calc22", "Evacuation &Time", "Evakuierungs&zeit");
-    calculator(evacuation, "calc23", "End &Pressure", "End&druck");
-    QMenu* vessel = menu(applications, "calcmenu5", "&Pressure Vessel Loading", "&Druckspeicher aufladen");
-    calculator(vessel, "calc24", "&Required Volume Flow", "&Erforderlicher Volumenstrom");
-    vessel->addSeparator();
-    calculator(vessel, "calc25", "&Loading Time", "&Aufladezeit");
-    calculator(vessel, "calc26", "End &Pressure", "End&druck");
-    calculator(applications, "calc27", "&Vacuum Clamping / Pick and Place",
-               "&Vakuumspannen / Pick and Place");
-    calculator(applications, "calc28", "Pneumatic &Conveying", "Pneumatische &Förderung");
-    calculator(applications, "calc29", "Pump-Down and Loading by &Machine",
-               "&Auspumpen und Aufladen nach Maschine");
+    // The calculators' menus, from the menu bar down, each made where its first calculator stands.
+    QHash<QString, QMenu*> made;
+    for (const calc::MenuItem& entry : calc::menu()) {
+        QMenu* parent = nullptr;
+        for (const calc::Menu& level : entry.path) {
+            QMenu*& m = made[level.objectName];
+            if (!m) {
+                m = parent ? parent->addMenu(level.title.en) : menuBar()->addMenu(level.title.en);
+                m->setObjectName(level.objectName);
+                m_menuTexts.append({m, level.title.en, level.title.de});
+            }
+            parent = m;
+        }
+        calculator(parent, entry);
+    }
+    QMenu* applications = made.value(QStringLiteral("calcmenu3"));
     applications->addSeparator();
     item(applications, "getdata", "&Get Data from Application", "Daten aus Applikationsberechnung &holen",
          [this] { getappdata(); });
-
-    QMenu* efficiency = menu(nullptr, "calcmenu6", "&Efficiency", "&Wirtschaftlichkeit");
-    calculator(efficiency, "calc13", "&Isentropic Efficiency", "&Isentroper Wirkungsgrad");
-    efficiency->addSeparator();
-    calculator(efficiency, "invest", "&Economic Efficiency", "Wirtschaftlichkeits&rechnung");
 
     // "?" in both languages: never relabelled.
     QMenu* info = menuBar()->addMenu(QStringLiteral("&?"));
@@ -294,23 +267,12 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::startUp() {
-    // Vacuum pump, 50 Hz and English are selected in the window's design; their handling runs
-    // in this order, the language's twice.
-    for (QRadioButton* option : {Option1, Option3, Option5}) {
-        const QSignalBlocker blocker(option);
-        option->setChecked(true);
-    }
-    // Each of them relabels the window; it is labelled, and takes its size, once at the end.
+    // Vacuum pump, 50 Hz and English are chosen when the window opens; it is labelled, and takes
+    // its size, once at the end.
     m_building = true;
-    optionClicked(Option1);
-    optionClicked(Option3);
-    optionClicked(Option5);
-    select(Option5);
-    vol_ein->setText(QStringLiteral("0"));
-    volzus_ein->setText(QStringLiteral("50"));
-    vol_undim->setText(QStringLiteral("5"));
+    showModel();
     m_building = false;
-    settexts();
+    relabel();
 }
 
 void MainWindow::select(QRadioButton* option) {
@@ -322,67 +284,63 @@ void MainWindow::select(QRadioButton* option) {
 
 void MainWindow::optionClicked(QRadioButton* option) {
     if (option == Option1 || option == Option2) {
-        const bool vacuum = option == Option1;
-        m_search.type = vacuum ? catalogue::MachineType::VacuumPump : catalogue::MachineType::Compressor;
-        // The pressure restarts at the type's neutral value: atmospheric suction or free discharge.
-        druck_ein->setText(vacuum ? QStringLiteral("1000") : QStringLiteral("0"));
-        settexts();
-        cleanoutput();
+        m_model.setType(option == Option1 ? catalogue::MachineType::VacuumPump
+                                          : catalogue::MachineType::Compressor);
+        relabel();
     } else if (option == Option3 || option == Option4) {
-        m_search.frequency = option == Option3 ? 50 : 60;
-        cleanoutput();
+        m_model.setFrequency(option == Option3 ? 50 : 60);
+        showModel();
     } else {
-        m_search.language = option == Option5 ? Language::English : Language::German;
-        settexts();
-        showprinciple();
+        m_model.setLanguage(option == Option5 ? Language::English : Language::German);
+        relabel();
     }
 }
 
-void MainWindow::settexts() {
+void MainWindow::inputsEdited() {
+    if (m_model.setInputs({vol_ein->text(), druck_ein->text(), volzus_ein->text(), vol_undim->text()}))
+        showModel();
+}
+
+void MainWindow::relabel() {
     if (m_building) return;
-    const bool de = m_search.language == Language::German;
-    const bool vacuum = m_search.type == catalogue::MachineType::VacuumPump;
-    const bool compressor = !vacuum;
-    const auto set = [de](auto* widget, const char* en, const char* german) {
-        widget->setText(QString::fromUtf8(de ? german : en));
-    };
-    // Captions that depend on the machine type as well. Each keeps the width of the longer of its
-    // two texts, so that the columns stay where they are when the machine type changes.
-    const auto typed = [&](QLabel* label, const char* enVp, const char* enC, const char* deVp,
-                           const char* deC) {
-        if (vacuum)
-            set(label, enVp, deVp);
-        else if (compressor)
-            set(label, enC, deC);
+    const Language language = m_model.state().language;
+    const bool de = language == Language::German;
+    const selection::SearchTexts t = selection::searchTexts(language, m_model.state().type);
+    // The other machine type's texts: a caption that depends on the machine type keeps the width
+    // of the longer of its two texts, so that the columns stay where they are when the type changes.
+    const selection::SearchTexts other =
+        selection::searchTexts(language, m_model.state().type == catalogue::MachineType::VacuumPump
+                                             ? catalogue::MachineType::Compressor
+                                             : catalogue::MachineType::VacuumPump);
+    const auto typed = [](QLabel* label, const QString& text, const QString& otherText) {
+        label->setText(text);
         const QFontMetrics metrics = label->fontMetrics();
-        label->setMinimumWidth(std::max(metrics.horizontalAdvance(QString::fromUtf8(de ? deVp : enVp)),
-                                        metrics.horizontalAdvance(QString::fromUtf8(de ? deC : enC))));
+        label->setMinimumWidth(
+            std::max(metrics.horizontalAdvance(text), metrics.horizontalAdvance(otherText)));
     };
 
-    Frame1->setTitle(de ? QStringLiteral("Auswahl Maschinentyp") : QStringLiteral("Machine Type"));
-    set(Option1, "Vacuum Pump", "Vakuumpumpe");
-    set(Option2, "Compressor", "Verdichter");
-    Frame2->setTitle(de ? QStringLiteral("Frequenz") : QStringLiteral("Frequency"));
-    Frame3->setTitle(de ? QStringLiteral("Maschine suchen") : QStringLiteral("Machine Search"));
-    set(Label17, "1  Required Performance Data (Operating Point)", "1  Eingabedaten (Betriebspunkt)");
-    set(volumenname, "1.1  Suction Capacity", "1.1  Ansaugvolumenstrom");
-    typed(druckname, "1.2  Suction Pressure", "1.2  Backpressure", "1.2  Ansaugdruck", "1.2 Gegendruck");
-    typed(druckeinheit, "mbar (abs.)", "mbar (g)", "mbar (abs.)", "mbar");
-    set(Label18, "2  Search Parameters", "2  Suchparameter (bezogen auf Volumenstrom)");
-    set(Label1, "2.1  Max. Capacity Reserve", "2.1  Maximale Reserve/Sicherheit");
-    set(Label7, "2.2  Max. Undersize of Capacity", "2.2  Max. Unterdimensionierung");
-    set(Command1, "Start Search", "Suche starten");
-    set(Label14, "Selection Table", "Auswahltabelle");
-    set(Label16, "Information about selected Machine", "Informationen zur ausgewählten Maschine");
-    set(Label4, "Name", "Bezeichnung");
-    set(Label12, "Working Principle", "Funktionsprinzip");
-    typed(volumenname2, "Suction Capacity at specified Pressure",
-          "Suction Capacity at specified Backpressure", "Volumenstrom bei gewähltem Ansaugdruck",
-          "Ansaugvolumenstrom bei gewähltem Gegendruck");
-    set(Label8, "Capacity Reserve", "Reserve/Sicherheit Volumenstrom");
-    typed(druckname2, "Ultimate Vacuum", "Max. Backpressure", "Endvakuum", "Max. Gegendruck");
-    typed(druckeinheit2, "mbar (abs.)", "mbar (g)", "mbar (abs.)", "mbar");
-    set(p_safety, "Pressure Difference Reserve", "Reserve/Sicherheit Differenzdruck");
+    Frame1->setTitle(t.machineType);
+    Option1->setText(t.vacuumPump);
+    Option2->setText(t.compressor);
+    Frame2->setTitle(t.frequency);
+    Frame3->setTitle(t.search);
+    Label17->setText(t.operatingPoint);
+    volumenname->setText(t.flow);
+    typed(druckname, t.pressure, other.pressure);
+    typed(druckeinheit, t.pressureUnit, other.pressureUnit);
+    Label18->setText(t.parameters);
+    Label1->setText(t.reserve);
+    Label7->setText(t.undersize);
+    Command1->setText(t.startSearch);
+    Label14->setText(t.selectionTable);
+    Label16->setText(t.information);
+    Label4->setText(t.name);
+    Label12->setText(t.principle);
+    typed(volumenname2, t.flowAtPressure, other.flowAtPressure);
+    Label8->setText(t.capacityReserve);
+    typed(druckname2, t.limit, other.limit);
+    typed(druckeinheit2, t.limitUnit, other.limitUnit);
+    p_safety->setText(t.pressureReserve);
 
     for (const MenuText& m : std::as_const(m_menuTexts)) {
         const QString& text = de ? m.de : m.en;
@@ -393,10 +351,9 @@ void MainWindow::settexts() {
     }
 
     describeControls();
+    showModel();
     describeRows();
-    showCurve();
     fitToContents();
-    showprinciple();
 }
 
 void MainWindow::describeControls() {
@@ -427,13 +384,13 @@ void MainWindow::describeControls() {
 void MainWindow::describeRows() {
     // Screen readers say a machine of the selection table as its whole row: designation, working
     // principle, volume flow and capacity reserve.
-    const QList<QStringList> rows = machineRows();
+    const QList<selection::MachineRow> rows = m_model.rows(QLocale());
     for (int row = 0; row < List1->count(); ++row) {
-        const QStringList& cells = rows.at(row);
+        const selection::MachineRow& r = rows.at(row);
         List1->item(row)->setData(Qt::AccessibleTextRole,
                                   QStringLiteral("%1, %2, %3 %4, %5 %6 %7")
-                                      .arg(cells[0], cells[1], cells[2], Label9->text(), Label8->text(),
-                                           cells[3], Label10->text()));
+                                      .arg(r.name, r.principle, r.flow, Label9->text(), Label8->text(),
+                                           r.reserve, Label10->text()));
     }
 }
 
@@ -467,83 +424,60 @@ void MainWindow::fitToContents() {
     m_fitted = size();
 }
 
-void MainWindow::cleanoutput() {
-    List1->clear();
-    m_search.machine = QString();
-    v->setText(QStringLiteral("0"));
-    sicherheit->setText(QStringLiteral("0"));
-    bauart->setText(QString());
-    bezeichnung->setText(QString());
-    pmax->setText(QStringLiteral("0"));
-    Label3->setText(QStringLiteral("0"));
-    showCurve();
-}
+void MainWindow::showModel() {
+    // The model's texts in the inputs, its options checked, its selection table and chosen
+    // machine: set without running the handlers that report a change to the model.
+    const selection::SearchInputs& in = m_model.inputs();
+    for (const auto& [edit, text] : {std::pair{vol_ein, in.flow}, std::pair{druck_ein, in.pressure},
+                                     std::pair{volzus_ein, in.reserve}, std::pair{vol_undim, in.undersize}})
+        if (edit->text() != text) {
+            const QSignalBlocker blocker(edit);
+            edit->setText(text);
+        }
+    const selection::SearchState& s = m_model.state();
+    for (QRadioButton* option :
+         {s.type == catalogue::MachineType::VacuumPump ? Option1 : Option2,
+          s.frequency == 50 ? Option3 : Option4, s.language == Language::English ? Option5 : Option6})
+        if (!option->isChecked()) {
+            const QSignalBlocker blocker(option);
+            option->setChecked(true);
+        }
 
-void MainWindow::showCurve() {
-    const QLocale locale;
-    m_plot->setData(
-        selection::curvePlot({m_search.type, m_search.frequency, m_search.machine,
-                              num::read(druck_ein->text(), locale), num::read(vol_ein->text(), locale),
-                              num::read(volzus_ein->text(), locale), num::read(vol_undim->text(), locale)},
-                             m_search.language, locale));
-}
-
-void MainWindow::showprinciple() {
-    const QString principle = catalogue::workingPrinciple(m_search.machine, language());
-    if (!principle.isEmpty()) bauart->setText(principle);
-}
-
-void MainWindow::rechnen() {
-    const QLocale locale;
-    v->setText(QStringLiteral("0"));
-    try {
-        const double p = checked::num(druck_ein->text(), locale);
-        const double V = checked::num(vol_ein->text(), locale);
-        const selection::Evaluation e =
-            selection::evaluate(m_search.type, m_search.frequency, m_search.machine, p, V, locale);
-        v->setText(e.flow);
-        sicherheit->setText(e.reserve);
-        bezeichnung->setText(m_search.machine);
-        bauart->setText(QString());
-        showprinciple();
-        pmax->setText(e.limit);
-        if (e.pressureReserve) Label3->setText(*e.pressureReserve);
-    } catch (const StepFailure&) {
-        // Only a machine without a curve fails; it shows no volume flow.
+    const QSignalBlocker blocker(List1);
+    QStringList listed;
+    for (int row = 0; row < List1->count(); ++row)
+        listed << List1->item(row)->text();
+    if (listed != m_model.machines()) {
+        List1->clear();
+        List1->addItems(m_model.machines());
+        describeRows();
     }
-    showCurve();
+    List1->setCurrentRow(m_model.chosenRow());
+
+    const selection::MachineInformation& info = m_model.information();
+    bezeichnung->setText(info.name);
+    bauart->setText(info.principle);
+    v->setText(info.flow);
+    sicherheit->setText(info.reserve);
+    pmax->setText(info.limit);
+    Label3->setText(info.pressureReserve);
+    m_plot->setData(selection::curvePlot(m_model.curveInputs(QLocale()), s.language, QLocale()));
 }
 
 void MainWindow::listClicked(int row) {
     if (row < 0) return;
-    m_search.machine = List1->item(row)->text();
-    rechnen();
+    m_model.choose(row, QLocale());
+    showModel();
 }
 
 void MainWindow::startSearch() {
-    const QLocale locale;
-    const selection::SearchInputs typed{vol_ein->text(), druck_ein->text(), volzus_ein->text(),
-                                        vol_undim->text()};
-    const selection::SearchResult result =
-        selection::search(m_search.type, m_search.frequency, typed, locale);
-    // The replacements show in the boxes; each change clears the results.
-    vol_ein->setText(result.inputs.flow);
-    druck_ein->setText(result.inputs.pressure);
-    volzus_ein->setText(result.inputs.reserve);
-    vol_undim->setText(result.inputs.undersize);
-
-    // An empty list and the information about the selected machine reset.
-    cleanoutput();
+    inputsEdited();
+    const bool found = m_model.startSearch(QLocale());
+    showModel();
     List1->setFocus();
-
-    if (!result.machines.isEmpty()) {
-        List1->addItems(result.machines);
-        describeRows();
-        List1->setCurrentRow(0);
-        return;
-    }
-    ui::showMessage(
-        this, {Message::Icon::Information, QStringLiteral("Info"), selection::notFoundMessage(language())});
+    if (found) return;
+    ui::showMessage(this, {Message::Icon::Information, QStringLiteral("Info"),
+                           selection::notFoundMessage(m_model.state().language)});
     vol_ein->setFocus(); // back to the operating point, not to the empty list
 }
 
@@ -560,115 +494,24 @@ void MainWindow::allCompressors() {
 }
 
 void MainWindow::getappdata() {
-    const QLocale locale;
-    const std::optional<double> volume = m_handOver.app_vol.number(locale);
-    if (volume && *volume > 0) {
-        const QString type = m_handOver.app_typ.text(locale);
-        if (type == kVacuumPump) select(Option1);
-        if (type == kCompressor) select(Option2);
-        vol_ein->setText(m_handOver.app_vol.text(locale));
-        druck_ein->setText(m_handOver.app_druck.text(locale));
+    if (!m_model.takeHandOver(m_handOver, QLocale())) {
+        ui::showMessage(this, selection::noApplicationDataMessage(m_model.state().language));
         return;
     }
-    const bool de = language() == Language::German;
-    const QString text =
-        de ? QStringLiteral("Es liegen keine Daten aus den  \nApplikationsberechnungen vor!  ")
-           : QStringLiteral("No application data available\nat the moment!  ");
-    ui::showMessage(this, {Message::Icon::Exclamation, QStringLiteral("Info"), text});
+    relabel(); // the machine type may have changed
 }
 
 void MainWindow::programInformation() {
-    const bool de = language() == Language::German;
-    const QStringList lines =
-        de ? QStringList{QStringLiteral("Maschinen-Auswahlprogramm Version ") + QString::fromLatin1(kVersion),
-                         QStringLiteral("    "),
-                         QStringLiteral("Technische Daten gemäß Gesamtkatalog, Stand 05/2006,"),
-                         QStringLiteral("aktualisiert 12/2008,"),
-                         QStringLiteral("Änderungen vorbehalten."),
-                         QString(),
-                         QStringLiteral("Ohne Radialgebläse, Chemiepumpen und Druck-Vakuum-Pumpen."),
-                         QStringLiteral("Um alle im Programm enthaltenen Maschinen zu sehen, wählen"),
-                         QStringLiteral("Sie im Menü 'Ansicht' den Befehl 'Alle Vakuumpumpen' oder"),
-                         QStringLiteral("'Alle Verdichter'."),
-                         QString(),
-                         QStringLiteral("Die Ausgabe der Berechnungsergebnisse erfolgt unverbindlich"),
-                         QStringLiteral("und unter Ausschluss jeglicher Gewährleistung."),
-                         QStringLiteral("    "),
-                         QStringLiteral("            © 2006–2008 Kestrava. Alle Rechte vorbehalten.")}
-           : QStringList{
-                 QStringLiteral("Machine Selection Program Version ") + QString::fromLatin1(kVersion),
-                 QStringLiteral("    "),
-                 QStringLiteral("Technical data according to General Catalogue 05/2006,"),
-                 QStringLiteral("updated 12/2008,"),
-                 QStringLiteral("subject to alteration."),
-                 QString(),
-                 QStringLiteral("Radial blowers, chemical pumps and combined vacuum-pressure-machines are"),
-                 QStringLiteral("not included. To see a complete list of the machines contained in the "
-                                "program, "),
-                 QStringLiteral("choose 'View' and 'All vacuum pumps' or 'View' and 'All compressors'."),
-                 QString(),
-                 QStringLiteral(
-                     "Calculation results are provided without any obligation and may not be used"),
-                 QStringLiteral("for any contractual purpose."),
-                 QStringLiteral("    "),
-                 QStringLiteral("            © 2006–2008 Kestrava. All rights reserved.")};
-    ui::showMessage(this, {Message::Icon::Information,
-                           de ? QStringLiteral("Programminformation") : QStringLiteral("Program Information"),
-                           lines.join(QLatin1Char('\n'))});
+    ui::showMessage(this, selection::programInformation(m_model.state().language));
 }
 
 void MainWindow::openCalculator(const QString& id) {
-    const CalculatorDescription* calculator = calc::find(id);
-    if (!calculator) return;
-    // Two separate tests, as each language has its own window; any other code opens nothing.
-    m_calculators.open(*calculator, m_search.language);
+    if (const CalculatorDescription* calculator = calc::find(id))
+        m_calculators.open(*calculator, m_model.state().language);
 }
 
 QString MainWindow::copyText() const {
-    // Inputs as caption, value and unit; then the selection table with each machine's evaluation,
-    // one machine per line: tab-separated, so a spreadsheet puts them into columns.
-    QStringList lines{windowTitle()};
-    const auto line = [&](const QStringList& cells) { lines << cells.join(QLatin1Char('\t')); };
-    // Captions as they show, without their access keys.
-    const auto shown = [](const auto* widget) { return ui::withoutAccessKey(widget->text()); };
-    const auto chosen = [&](QRadioButton* a, QRadioButton* b) { return shown(a->isChecked() ? a : b); };
-    line({Frame1->title(), chosen(Option1, Option2)});
-    line({Frame2->title(), chosen(Option3, Option4)});
-    line({shown(volumenname), vol_ein->text(), Label15->text()});
-    line({shown(druckname), druck_ein->text(), druckeinheit->text()});
-    line({shown(Label1), volzus_ein->text(), Label2->text()});
-    line({shown(Label7), vol_undim->text(), Label6->text()});
-    if (List1->count() == 0) return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
-
-    lines << QString() << shown(Label14);
-    const auto withUnit = [](QLabel* caption, QLabel* unit) {
-        return caption->text() + " (" + unit->text() + ")";
-    };
-    line({Label4->text(), Label12->text(), withUnit(volumenname2, Label9), withUnit(Label8, Label10),
-          withUnit(druckname2, druckeinheit2), withUnit(p_safety, Label5)});
-    for (const QStringList& cells : machineRows())
-        line(cells);
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
-}
-
-QList<QStringList> MainWindow::machineRows() const {
-    const QLocale locale;
-    const std::optional<double> p = num::read(druck_ein->text(), locale);
-    const std::optional<double> V = num::read(vol_ein->text(), locale);
-    QList<QStringList> rows;
-    for (int row = 0; row < List1->count(); ++row) {
-        const QString name = List1->item(row)->text();
-        QStringList cells{name, catalogue::workingPrinciple(name, language())};
-        try {
-            const selection::Evaluation e = selection::evaluate(m_search.type, m_search.frequency, name,
-                                                                p.value_or(0), V.value_or(0), locale);
-            cells << e.flow << e.reserve << e.limit << e.pressureReserve.value_or(QStringLiteral("0"));
-        } catch (const StepFailure&) {
-            cells << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0");
-        }
-        rows << cells;
-    }
-    return rows;
+    return m_model.copyText(QLocale());
 }
 
 void MainWindow::copyAsText() {
@@ -676,5 +519,5 @@ void MainWindow::copyAsText() {
 }
 
 void MainWindow::print() {
-    ui::printWindow(this, m_search.language);
+    ui::printWindow(this, m_model.state().language);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/handover.h"
-#include "selection/searchstate.h"
+#include "selection/searchmodel.h"
 #include "ui/printing.h"
 
 #include <QMainWindow>
@@ -25,7 +25,8 @@ class ResultField;
 }
 
 // Form1: the search inputs, the selection table, the information about the selected machine and
-// the menus that lead to every other function. Its controls carry their program names as object
+// the menus that lead to every other function; a view over the search model, which holds what it
+// shows and does the search. Its controls carry their program names as object
 // names; its texts follow the language option in place, and so do the names, units and access keys
 // that screen readers and keyboard users meet. The machine data are read-only fields, the list's
 // entries are spoken as whole rows, and on a screen too small for it the window scrolls.
@@ -36,7 +37,7 @@ public:
     MainWindow(HandOver& handOver, CalculatorWindows& calculators, std::function<void()> newSearch);
 
     // What the window has chosen: machine type, frequency, language and the machine shown.
-    const selection::SearchState& search() const { return m_search; }
+    const selection::SearchState& search() const { return m_model.state(); }
 
     // The machine search (Start Search) and the two catalogue listings of the View menu.
     void startSearch();
@@ -65,24 +66,21 @@ private:
     void select(QRadioButton* option);
     void optionClicked(QRadioButton* option);
 
-    void settexts();
+    // A typed text told to the model.
+    void inputsEdited();
+    void listClicked(int row);
+
+    // The captions of the language and machine type, the names and access keys that go with
+    // them, and then the model shown.
+    void relabel();
     void describeControls();
     void describeRows();
     void fitToContents();
-    void cleanoutput();
-    void showCurve();
-    void showprinciple();
-    void rechnen();
-    void listClicked(int row);
-
-    Language language() const { return m_search.language; }
-    // Each machine of the selection table evaluated at the operating point in the boxes:
-    // designation, working principle, volume flow, capacity reserve, pressure limit and
-    // pressure-difference reserve, as the information area would show them.
-    QList<QStringList> machineRows() const;
+    // What the model holds, in the inputs, options, selection table, information and plot.
+    void showModel();
 
     HandOver& m_handOver;
-    selection::SearchState m_search;
+    selection::SearchModel m_model;
     CalculatorWindows& m_calculators;
     std::function<void()> m_newSearch;
 

@@ -23,32 +23,71 @@
 
 namespace calc {
 
-const std::vector<const CalculatorDescription*>& all() {
-    static const std::vector<const CalculatorDescription*> calculators{
-        &airDensity(),
-        &water(),
-        &humidAir(),
-        &altitude(),
-        &massFlow(),
-        &volumeFlow(),
-        &flowVelocity(),
-        &jetFlow(),
-        &pipePressureLoss(),
-        &suctionCapacity(),
-        &evacuationTime(),
-        &evacuationEndPressure(),
-        &vesselVolumeFlow(),
-        &vesselLoadingTime(),
-        &vesselEndPressure(),
-        &vacuumClamping(),
-        &conveying(),
-        &pumpDownByMachine(),
-        &isentropicEfficiency(),
-        &economicEfficiency(),
-        &noiseLevelAddition(),
-        &noiseLevelMultiplication(),
-        &environmentalCorrection(),
+const std::vector<MenuItem>& menu() {
+    const Menu material{QStringLiteral("calcmenu1"),
+                        {QStringLiteral("&Stoffdaten"), QStringLiteral("&Material Data")}};
+    const Menu flow{QStringLiteral("calcmenu2"),
+                    {QStringLiteral("S&trömungsberechnungen"), QStringLiteral("F&low Calculations")}};
+    const Menu acoustics{QStringLiteral("calcmenu22"),
+                         {QStringLiteral("A&kustik"), QStringLiteral("A&coustics")}};
+    const Menu applications{QStringLiteral("calcmenu3"),
+                            {QStringLiteral("A&pplikationen"), QStringLiteral("A&pplications")}};
+    const Menu evacuation{QStringLiteral("calcmenu4"),
+                          {QStringLiteral("&Behälter evakuieren"), QStringLiteral("&Evacuation")}};
+    const Menu vessel{
+        QStringLiteral("calcmenu5"),
+        {QStringLiteral("&Druckspeicher aufladen"), QStringLiteral("&Pressure Vessel Loading")}};
+    const Menu efficiency{QStringLiteral("calcmenu6"),
+                          {QStringLiteral("&Wirtschaftlichkeit"), QStringLiteral("&Efficiency")}};
+    const auto item = [](std::vector<Menu> path, const CalculatorDescription& calculator, const char* de,
+                         const char* en, bool separatorAbove = false) {
+        return MenuItem{
+            std::move(path), &calculator, {QString::fromUtf8(de), QString::fromUtf8(en)}, separatorAbove};
     };
+    static const std::vector<MenuItem> items{
+        item({material}, airDensity(), "&Dichte von Luft", "&Air Density"),
+        item({material}, water(), "&Wasser / Wasserdampf", "&Water / Water Vapour"),
+        item({material}, humidAir(), "&Feuchte Luft", "&Humid Air"),
+        item({material}, altitude(), "D&ruck und Dichte in größeren Höhen",
+             "&Pressure and Density at higher Altitudes", true),
+        item({flow}, massFlow(), "&Massenstrom umrechnen", "&Mass Flow Conversion"),
+        item({flow}, volumeFlow(), "&Volumenstrom umrechnen", "&Volume Flow Conversion"),
+        item({flow}, flowVelocity(), "&Strömungsgeschwindigkeit", "&Flow Velocity"),
+        item({flow}, jetFlow(), "&Düsenströmung / Leckage", "&Jet Flow / Leakage Flow", true),
+        item({flow}, pipePressureLoss(), "D&ruckverlust bei turbulenter Rohrströmung",
+             "&Pressure Loss for turbulent Pipe Flow"),
+        item({acoustics}, noiseLevelAddition(), "Schallpegel &Addition", "Noise Level &Addition"),
+        item({acoustics}, noiseLevelMultiplication(), "Schallpegel &Multiplikation",
+             "Noise Level &Multiplication"),
+        item({acoustics}, environmentalCorrection(), "&Umgebungskorrektur", "&Environmental Correction",
+             true),
+        item({applications, evacuation}, suctionCapacity(), "&Erforderliches Saugvermögen",
+             "&Required Suction Capacity"),
+        item({applications, evacuation}, evacuationTime(), "Evakuierungs&zeit", "Evacuation &Time", true),
+        item({applications, evacuation}, evacuationEndPressure(), "End&druck", "End &Pressure"),
+        item({applications, vessel}, vesselVolumeFlow(), "&Erforderlicher Volumenstrom",
+             "&Required Volume Flow"),
+        item({applications, vessel}, vesselLoadingTime(), "&Aufladezeit", "&Loading Time", true),
+        item({applications, vessel}, vesselEndPressure(), "End&druck", "End &Pressure"),
+        item({applications}, vacuumClamping(), "&Vakuumspannen / Pick and Place",
+             "&Vacuum Clamping / Pick and Place"),
+        item({applications}, conveying(), "Pneumatische &Förderung", "Pneumatic &Conveying"),
+        item({applications}, pumpDownByMachine(), "&Auspumpen und Aufladen nach Maschine",
+             "Pump-Down and Loading by &Machine"),
+        item({efficiency}, isentropicEfficiency(), "&Isentroper Wirkungsgrad", "&Isentropic Efficiency"),
+        item({efficiency}, economicEfficiency(), "Wirtschaftlichkeits&rechnung", "&Economic Efficiency",
+             true),
+    };
+    return items;
+}
+
+const std::vector<const CalculatorDescription*>& all() {
+    static const std::vector<const CalculatorDescription*> calculators = [] {
+        std::vector<const CalculatorDescription*> list;
+        for (const MenuItem& item : menu())
+            list.push_back(item.calculator);
+        return list;
+    }();
     return calculators;
 }
 

@@ -3,38 +3,32 @@
 #include "catalogue/catalogue.h"
 #include "cli/arguments.h"
 #include "cli/table.h"
-#include "core/numbers.h"
-#include "selection/evaluation.h"
 #include "selection/search.h"
+#include "selection/searchmodel.h"
 
 #include <QJsonArray>
 
 namespace cli {
 
 SearchResult search(const QCommandLineParser& parser, const QLocale& locale) {
-    const catalogue::MachineType type = machineType(parser);
-    const int freq = frequency(parser);
+    selection::SearchModel model;
+    model.setType(machineType(parser));
+    model.setFrequency(frequency(parser));
+    model.setLanguage(language(parser));
+    model.setInputs({required(parser, QStringLiteral("flow")), required(parser, QStringLiteral("pressure")),
+                     parser.value(QStringLiteral("reserve")), parser.value(QStringLiteral("undersize"))});
+    model.startSearch(locale);
+
     SearchResult r;
-    r.vacuum = type == catalogue::MachineType::VacuumPump;
-    r.language = language(parser);
-
-    const selection::SearchInputs typed{
-        required(parser, QStringLiteral("flow")), required(parser, QStringLiteral("pressure")),
-        parser.value(QStringLiteral("reserve")), parser.value(QStringLiteral("undersize"))};
-    const selection::SearchResult result = selection::search(type, freq, typed, locale);
-    r.flow = result.inputs.flow;
-    r.pressure = result.inputs.pressure;
-    r.reserve = result.inputs.reserve;
-    r.undersize = result.inputs.undersize;
-
+    r.vacuum = model.state().type == catalogue::MachineType::VacuumPump;
+    r.language = model.state().language;
+    r.flow = model.inputs().flow;
+    r.pressure = model.inputs().pressure;
+    r.reserve = model.inputs().reserve;
+    r.undersize = model.inputs().undersize;
     // Each machine as the window shows it when its list entry is chosen.
-    const double p = *num::read(result.inputs.pressure, locale);
-    const double V = *num::read(result.inputs.flow, locale);
-    for (const QString& name : result.machines) {
-        const selection::Evaluation e = selection::evaluate(type, freq, name, p, V, locale);
-        r.machines.append({name, catalogue::workingPrinciple(name, r.language), e.flow, e.reserve, e.limit,
-                           e.pressureReserve.value_or(QStringLiteral("0"))});
-    }
+    for (const selection::MachineRow& m : model.rows(locale))
+        r.machines.append({m.name, m.principle, m.flow, m.reserve, m.limit, m.pressureReserve});
     if (r.machines.isEmpty()) r.message = selection::notFoundMessage(r.language);
     return r;
 }

@@ -1,0 +1,156 @@
+#include "selection/searchmodel.h"
+
+#include "core/numbers.h"
+#include "core/steps.h"
+#include "core/version.h"
+#include "selection/evaluation.h"
+#include "selection/searchtexts.h"
+
+namespace selection {
+
+namespace {
+
+QString neutralPressure(catalogue::MachineType type) {
+    return type == catalogue::MachineType::VacuumPump ? QStringLiteral("1000") : QStringLiteral("0");
+}
+
+} // namespace
+
+SearchModel::SearchModel()
+    : m_inputs{QStringLiteral("0"), neutralPressure(m_state.type), QStringLiteral("50"),
+               QStringLiteral("5")} {}
+
+int SearchModel::chosenRow() const {
+    return m_state.machine.isEmpty() ? -1 : int(m_machines.indexOf(m_state.machine));
+}
+
+void SearchModel::setType(catalogue::MachineType type) {
+    m_state.type = type;
+    m_inputs.pressure = neutralPressure(type);
+    clearResults();
+}
+
+void SearchModel::setFrequency(int frequency) {
+    m_state.frequency = frequency;
+    clearResults();
+}
+
+void SearchModel::setLanguage(Language language) {
+    m_state.language = language;
+    const QString principle = catalogue::workingPrinciple(m_state.machine, language);
+    if (!principle.isEmpty()) m_information.principle = principle;
+}
+
+bool SearchModel::setInputs(const SearchInputs& inputs) {
+    if (inputs == m_inputs) return false;
+    m_inputs = inputs;
+    clearResults();
+    return true;
+}
+
+void SearchModel::clearResults() {
+    m_machines.clear();
+    m_state.machine.clear();
+    m_information = {};
+}
+
+bool SearchModel::startSearch(const QLocale& locale) {
+    const SearchResult result = search(m_state.type, m_state.frequency, m_inputs, locale);
+    m_inputs = result.inputs;
+    clearResults();
+    m_machines = result.machines;
+    if (m_machines.isEmpty()) return false;
+    choose(0, locale);
+    return true;
+}
+
+void SearchModel::choose(int row, const QLocale& locale) {
+    if (row < 0 || row >= m_machines.size()) return;
+    m_state.machine = m_machines.at(row);
+    m_information.flow = QStringLiteral("0");
+    try {
+        const double p = checked::num(m_inputs.pressure, locale);
+        const double V = checked::num(m_inputs.flow, locale);
+        const Evaluation e = evaluate(m_state.type, m_state.frequency, m_state.machine, p, V, locale);
+        m_information.flow = e.flow;
+        m_information.reserve = e.reserve;
+        m_information.name = m_state.machine;
+        m_information.principle = catalogue::workingPrinciple(m_state.machine, m_state.language);
+        m_information.limit = e.limit;
+        if (e.pressureReserve) m_information.pressureReserve = *e.pressureReserve;
+    } catch (const StepFailure&) {
+        // Only a machine without a curve fails; it shows no volume flow.
+    }
+}
+
+bool SearchModel::takeHandOver(const HandOver& handOver, const QLocale& locale) {
+    const std::optional<double> volume = handOver.app_vol.number(locale);
+    if (!volume || *volume <= 0) return false;
+    if (const std::optional<catalogue::MachineType> type =
+            catalogue::machineType(handOver.app_typ.text(locale)))
+        setType(*type);
+    SearchInputs inputs = m_inputs;
+    inputs.flow = handOver.app_vol.text(locale);
+    inputs.pressure = handOver.app_druck.text(locale);
+    setInputs(inputs);
+    return true;
+}
+
+QList<MachineRow> SearchModel::rows(const QLocale& locale) const {
+    const double p = num::read(m_inputs.pressure, locale).value_or(0);
+    const double V = num::read(m_inputs.flow, locale).value_or(0);
+    QList<MachineRow> rows;
+    for (const QString& name : m_machines) {
+        MachineRow row{name, catalogue::workingPrinciple(name, m_state.language), {}, {}, {}, {}};
+        try {
+            const Evaluation e = evaluate(m_state.type, m_state.frequency, name, p, V, locale);
+            row.flow = e.flow;
+            row.reserve = e.reserve;
+            row.limit = e.limit;
+            row.pressureReserve = e.pressureReserve.value_or(QStringLiteral("0"));
+        } catch (const StepFailure&) {
+            row.flow = row.reserve = row.limit = row.pressureReserve = QStringLiteral("0");
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+CurvePlotInputs SearchModel::curveInputs(const QLocale& locale) const {
+    return {m_state.type,
+            m_state.frequency,
+            m_state.machine,
+            num::read(m_inputs.pressure, locale),
+            num::read(m_inputs.flow, locale),
+            num::read(m_inputs.reserve, locale),
+            num::read(m_inputs.undersize, locale)};
+}
+
+QString SearchModel::copyText(const QLocale& locale) const {
+    // Inputs as caption, value and unit; then the selection table with each machine's evaluation,
+    // one machine per line: tab-separated, so a spreadsheet puts them into columns.
+    const SearchTexts t = searchTexts(m_state.language, m_state.type);
+    const bool vacuum = m_state.type == catalogue::MachineType::VacuumPump;
+    QStringList lines{kProgramName};
+    const auto line = [&](const QStringList& cells) { lines << cells.join(QLatin1Char('\t')); };
+    line({t.machineType, vacuum ? t.vacuumPump : t.compressor});
+    line({t.frequency, QStringLiteral("%1 Hz").arg(m_state.frequency)});
+    line({t.flow, m_inputs.flow, QStringLiteral("m³/h")});
+    line({t.pressure, m_inputs.pressure, t.pressureUnit});
+    line({t.reserve, m_inputs.reserve, QStringLiteral("%")});
+    line({t.undersize, m_inputs.undersize, QStringLiteral("%")});
+    if (!m_machines.isEmpty()) {
+        lines << QString() << t.selectionTable;
+        const auto withUnit = [](const QString& caption, const QString& unit) {
+            return caption + " (" + unit + ")";
+        };
+        line({t.name, t.principle, withUnit(t.flowAtPressure, QStringLiteral("m³/h")),
+              withUnit(t.capacityReserve, QStringLiteral("%")), withUnit(t.limit, t.limitUnit),
+              withUnit(t.pressureReserve, QStringLiteral("%"))});
+        for (const MachineRow& r : rows(locale))
+            line({r.name, r.principle, r.flow, r.reserve, r.limit, r.pressureReserve});
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+} // namespace selection

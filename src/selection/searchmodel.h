@@ -1,0 +1,86 @@
+#pragma once
+
+#include "catalogue/catalogue.h"
+#include "core/handover.h"
+#include "core/language.h"
+#include "selection/curveplot.h"
+#include "selection/search.h"
+#include "selection/searchstate.h"
+
+#include <QList>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+namespace selection {
+
+// What the information area shows of the chosen machine: its designation and working principle,
+// and its evaluation at the operating point ("0" where none was computed).
+struct MachineInformation {
+    QString name;
+    QString principle;
+    QString flow = QStringLiteral("0");
+    QString reserve = QStringLiteral("0");
+    QString limit = QStringLiteral("0");
+    QString pressureReserve = QStringLiteral("0");
+    bool operator==(const MachineInformation&) const = default;
+};
+
+// A machine of the selection table evaluated at the operating point, as its list entry is spoken,
+// copied and printed by the command line.
+struct MachineRow {
+    QString name, principle, flow, reserve, limit, pressureReserve;
+};
+
+// The main window without its widgets: the options (machine type, frequency, language), the
+// texts of the four inputs, the selection table, the machine chosen from it and what the
+// information area shows of it. Every change that makes the results stale clears them, as the
+// window does: a new machine type, frequency or input text.
+class SearchModel {
+public:
+    SearchModel();
+
+    const SearchState& state() const { return m_state; }
+    const SearchInputs& inputs() const { return m_inputs; }
+    const QStringList& machines() const { return m_machines; }
+    // The row of the chosen machine in the selection table, -1 for none.
+    int chosenRow() const;
+    const MachineInformation& information() const { return m_information; }
+
+    // A machine type restarts the pressure at its neutral value (atmospheric suction, free
+    // discharge) and clears the results, chosen again or not.
+    void setType(catalogue::MachineType type);
+    void setFrequency(int frequency);
+    // The working principle shown follows the language; the results stay.
+    void setLanguage(Language language);
+    // Typed texts; the results clear when a text changed. Tells whether one did.
+    bool setInputs(const SearchInputs& inputs);
+
+    // Start Search: the inputs normalised, the catalogue searched, and the first machine found
+    // chosen. Tells whether any machine was found.
+    bool startSearch(const QLocale& locale);
+    // A machine of the selection table chosen: evaluated at the operating point. A machine without
+    // a curve shows no volume flow and leaves the rest of the information as it stood.
+    void choose(int row, const QLocale& locale);
+    // Get Data from Application: the record's machine type (when it names one), volume flow and
+    // pressure. False, and nothing changed, when the record holds no volume flow above 0.
+    bool takeHandOver(const HandOver& handOver, const QLocale& locale);
+
+    // Each machine of the selection table evaluated at the operating point in the inputs.
+    QList<MachineRow> rows(const QLocale& locale) const;
+    // What the characteristic curve plot shows: the chosen machine at the operating point.
+    CurvePlotInputs curveInputs(const QLocale& locale) const;
+    // The options, the inputs and the selection table with every machine's evaluation as
+    // tab-separated lines, as Copy as Text puts them on the clipboard.
+    QString copyText(const QLocale& locale) const;
+
+private:
+    void clearResults();
+
+    SearchState m_state;
+    SearchInputs m_inputs;
+    QStringList m_machines;
+    MachineInformation m_information;
+};
+
+} // namespace selection
