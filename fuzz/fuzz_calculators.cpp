@@ -19,6 +19,14 @@
 #include <map>
 #include <tuple>
 
+using calc::CalculatorDescription;
+using calc::ComboRow;
+using calc::Element;
+using calc::forEachElement;
+using calc::Form;
+using calc::openForm;
+using calc::ScrollColumn;
+
 using fuzz::fail;
 
 namespace {

@@ -49,9 +49,10 @@ inline void type(QLineEdit* edit, const QString& text) {
 }
 
 // A form as a window holds it after its load step.
-inline std::unique_ptr<Form> loaded(const CalculatorDescription& calculator, const QLocale& locale,
-                                    Language language = Language::English, HandOver* global = nullptr) {
-    auto form = std::make_unique<Form>(locale, language, global);
-    openForm(calculator, *form);
+inline std::unique_ptr<calc::Form> loaded(const calc::CalculatorDescription& calculator,
+                                          const QLocale& locale, Language language = Language::English,
+                                          HandOver* global = nullptr) {
+    auto form = std::make_unique<calc::Form>(locale, language, global);
+    calc::openForm(calculator, *form);
     return form;
 }

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using calc::Form;
+
 class tst_Altitude : public QObject {
     Q_OBJECT
 private slots:

@@ -20,6 +20,11 @@
 #include <set>
 #include <tuple>
 
+using calc::Button;
+using calc::CalculatorDescription;
+using calc::refusal;
+using calc::ScrollColumn;
+
 // The bad-input matrix: every input field of every window gets each text an engineer may type,
 // in an English locale with the English window and a German locale with the German window (and
 // the texts whose reading depends on the locale also with the other window language), and the

@@ -21,6 +21,26 @@
 #include <QScrollBar>
 #include <QTest>
 
+using calc::Button;
+using calc::ButtonBarPlace;
+using calc::CalculatorDescription;
+using calc::Cell;
+using calc::Columns;
+using calc::ComboRow;
+using calc::Form;
+using calc::Frame;
+using calc::Hidden;
+using calc::ListBox;
+using calc::Menu;
+using calc::openForm;
+using calc::Options;
+using calc::Paragraph;
+using calc::Row;
+using calc::ScrollColumn;
+using calc::Section;
+using calc::standardButtons;
+using calc::Table;
+
 // What every calculator window shares, on small calculators made for the test. The first has a
 // field `a` whose double is shown in `twice`, a counter the window keeps, a drop-down, a scroll
 // bar whose top value exceeds its bottom value, and a button that shows a message. The second

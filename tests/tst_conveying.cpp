@@ -15,6 +15,7 @@
 #include <QRadioButton>
 
 using calc::ConveyingMessage;
+using calc::Form;
 using Messages = QList<ConveyingMessage>;
 
 // Pneumatic conveying and its bulk material list: the computation on a form in both languages and

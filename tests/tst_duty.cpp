@@ -17,6 +17,9 @@
 #include <cmath>
 #include <numbers>
 
+using calc::Form;
+using calc::openForm;
+
 using duty::Curve;
 using duty::Reason;
 

@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+using calc::Form;
+
 // The investment appraisal: its computation on a form, the rate search, and its window.
 class tst_Economic : public QObject {
     Q_OBJECT

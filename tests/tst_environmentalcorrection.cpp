@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using calc::Form;
+
 class tst_EnvironmentalCorrection : public QObject {
     Q_OBJECT
 private slots:

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using calc::Form;
+
 namespace {
 
 // Why there is no velocity (or no cross section) to show.

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using calc::Form;
+
 namespace {
 
 const char* const inputs[] = {"druck1", "temp1", "druck2", "temp2", "dduese"};

@@ -27,6 +27,22 @@
 
 #include <map>
 
+using calc::Button;
+using calc::CalculatorDescription;
+using calc::Cell;
+using calc::ComboRow;
+using calc::Element;
+using calc::FieldOfDescription;
+using calc::forEachElement;
+using calc::forEachField;
+using calc::ListBox;
+using calc::OptionButton;
+using calc::Options;
+using calc::ResultTable;
+using calc::Row;
+using calc::ScrollColumn;
+using calc::Table;
+
 // Every window of the program in both languages, as a reader, a screen reader and a keyboard user
 // meet it, at the scale factor and font resolution the test runs with (CTest runs it at 100 %,
 // 125 %, 150 %, 200 % on a full-HD screen and with a 144 dpi font): no text is cut off, every line

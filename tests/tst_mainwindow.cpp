@@ -413,7 +413,7 @@ void tst_MainWindow::menusOfTheCalculators() {
             QCOMPARE(action->text(), item.caption.in(language));
             // The menus above it, from the menu bar down.
             QStringList path;
-            for (const calc::Menu& menu : item.path)
+            for (const calc::MenuTitle& menu : item.path)
                 path << menu.objectName + ": " + menu.title.in(language);
             QStringList shown;
             QMenu* menu = qobject_cast<QMenu*>(action->parent());

@@ -36,6 +36,9 @@
 #include <random>
 #include <thread>
 
+using calc::CalculatorDescription;
+using calc::Form;
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
 #endif

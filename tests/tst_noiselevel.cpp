@@ -8,6 +8,10 @@
 #include <QPushButton>
 #include <QTest>
 
+using calc::CalculatorDescription;
+using calc::Form;
+using calc::openForm;
+
 class tst_NoiseLevel : public QObject {
     Q_OBJECT
 private slots:

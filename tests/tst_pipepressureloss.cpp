@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using calc::Form;
+
 using W = calc::PipeWarning;
 
 namespace {

@@ -17,6 +17,13 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+using calc::CalculatorDescription;
+using calc::copyText;
+using calc::Form;
+using calc::ResultRows;
+using calc::shownLabel;
+using calc::TableCell;
+
 // Pump-down and loading by machine: the search by duty on the window's form, its table, its
 // refusals, its plot of the machines chosen and its hand-over, in both languages and locales.
 class tst_PumpDownByMachine : public QObject {

@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+using calc::Button;
+using calc::CalculatorDescription;
+
 // No input may end the program: every input field of every calculator window, in both languages
 // and locales, gets texts that no computation can use, and every button but Close is pressed.
 // The sanitizers of the test build turn any undefined arithmetic into a failure.

@@ -2,6 +2,8 @@
 #include "calc/applications/vesselloading.h"
 #include "ui/printing.h"
 
+using calc::CalculatorDescription;
+
 // The three pressure vessel windows: each solves p = 1000 mbar * S t / V for one quantity and
 // hands a compressor operating point over.
 class tst_VesselLoading : public QObject {

@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QTest>
 
+using calc::Form;
+using calc::openForm;
+
 class tst_Water : public QObject {
     Q_OBJECT
 private slots:

@@ -27,6 +27,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+using calc::CalculatorDescription;
+
 namespace {
 
 template <typename W> W* named(W* widget, const char* name) {
@@ -239,7 +241,7 @@ void MainWindow::buildMenus() {
     QHash<QString, QMenu*> made;
     for (const calc::MenuItem& entry : calc::menu()) {
         QMenu* parent = nullptr;
-        for (const calc::Menu& level : entry.path) {
+        for (const calc::MenuTitle& level : entry.path) {
             QMenu*& m = made[level.objectName];
             if (!m) {
                 m = parent ? parent->addMenu(level.title.en) : menuBar()->addMenu(level.title.en);

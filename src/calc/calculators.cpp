@@ -24,22 +24,22 @@
 namespace calc {
 
 const std::vector<MenuItem>& menu() {
-    const Menu material{QStringLiteral("calcmenu1"),
-                        {QStringLiteral("&Stoffdaten"), QStringLiteral("&Material Data")}};
-    const Menu flow{QStringLiteral("calcmenu2"),
-                    {QStringLiteral("S&trömungsberechnungen"), QStringLiteral("F&low Calculations")}};
-    const Menu acoustics{QStringLiteral("calcmenu22"),
-                         {QStringLiteral("A&kustik"), QStringLiteral("A&coustics")}};
-    const Menu applications{QStringLiteral("calcmenu3"),
-                            {QStringLiteral("A&pplikationen"), QStringLiteral("A&pplications")}};
-    const Menu evacuation{QStringLiteral("calcmenu4"),
-                          {QStringLiteral("&Behälter evakuieren"), QStringLiteral("&Evacuation")}};
-    const Menu vessel{
+    const MenuTitle material{QStringLiteral("calcmenu1"),
+                             {QStringLiteral("&Stoffdaten"), QStringLiteral("&Material Data")}};
+    const MenuTitle flow{QStringLiteral("calcmenu2"),
+                         {QStringLiteral("S&trömungsberechnungen"), QStringLiteral("F&low Calculations")}};
+    const MenuTitle acoustics{QStringLiteral("calcmenu22"),
+                              {QStringLiteral("A&kustik"), QStringLiteral("A&coustics")}};
+    const MenuTitle applications{QStringLiteral("calcmenu3"),
+                                 {QStringLiteral("A&pplikationen"), QStringLiteral("A&pplications")}};
+    const MenuTitle evacuation{QStringLiteral("calcmenu4"),
+                               {QStringLiteral("&Behälter evakuieren"), QStringLiteral("&Evacuation")}};
+    const MenuTitle vessel{
         QStringLiteral("calcmenu5"),
         {QStringLiteral("&Druckspeicher aufladen"), QStringLiteral("&Pressure Vessel Loading")}};
-    const Menu efficiency{QStringLiteral("calcmenu6"),
-                          {QStringLiteral("&Wirtschaftlichkeit"), QStringLiteral("&Efficiency")}};
-    const auto item = [](std::vector<Menu> path, const CalculatorDescription& calculator, const char* de,
+    const MenuTitle efficiency{QStringLiteral("calcmenu6"),
+                               {QStringLiteral("&Wirtschaftlichkeit"), QStringLiteral("&Efficiency")}};
+    const auto item = [](std::vector<MenuTitle> path, const CalculatorDescription& calculator, const char* de,
                          const char* en, bool separatorAbove = false) {
         return MenuItem{
             std::move(path), &calculator, {QString::fromUtf8(de), QString::fromUtf8(en)}, separatorAbove};

@@ -11,7 +11,7 @@
 namespace calc {
 
 // A menu of the main window that holds calculators: its object name and its title.
-struct Menu {
+struct MenuTitle {
     QString objectName;
     Bilingual title;
 };
@@ -19,7 +19,7 @@ struct Menu {
 // A calculator's item in the main window's menus: the menus it stands in, from the menu bar down;
 // its caption; and whether a separator stands above it.
 struct MenuItem {
-    std::vector<Menu> path;
+    std::vector<MenuTitle> path;
     const CalculatorDescription* calculator = nullptr;
     Bilingual caption;
     bool separatorAbove = false;

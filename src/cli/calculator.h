@@ -13,7 +13,7 @@
 namespace cli {
 
 struct CalculatorResult {
-    const CalculatorDescription* calculator = nullptr;
+    const calc::CalculatorDescription* calculator = nullptr;
     Language window = Language::English;
     QLocale locale;
     calc::BatchRun run;

@@ -3,6 +3,8 @@
 #include "calc/batch.h"
 #include "calc/calculators.h"
 
+using calc::CalculatorDescription;
+
 namespace cli {
 
 namespace {

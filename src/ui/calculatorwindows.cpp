@@ -1,5 +1,7 @@
 #include "ui/calculatorwindows.h"
 
+using calc::CalculatorDescription;
+
 CalculatorWindows::~CalculatorWindows() {
     for (const QPointer<CalcWindow>& window : std::as_const(m_open))
         delete window.data();

@@ -18,11 +18,11 @@ public:
         : m_global(global) {}
     ~CalculatorWindows();
 
-    CalcWindow* open(const CalculatorDescription& calculator, Language language);
+    CalcWindow* open(const calc::CalculatorDescription& calculator, Language language);
     CalcWindow* window(const QString& name) const { return m_open.value(name); }
 
 private:
     HandOver& m_global;
     QHash<QString, QPointer<CalcWindow>> m_open;
-    std::map<QString, KeptValues> m_kept; // by window name; a node stays where it is
+    std::map<QString, calc::KeptValues> m_kept; // by window name; a node stays where it is
 };

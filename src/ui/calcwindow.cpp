@@ -17,6 +17,13 @@
 
 #include <algorithm>
 
+using calc::Button;
+using calc::CalculatorDescription;
+using calc::copyText;
+using calc::KeptValues;
+using calc::Menu;
+using calc::openForm;
+
 CalcWindow::CalcWindow(const CalculatorDescription& calculator, Language language, HandOver& global,
                        KeptValues& kept, std::function<CalcWindow*()> reopen)
     : m_calculator(calculator)

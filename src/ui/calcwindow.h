@@ -33,12 +33,12 @@ class CalcWindow : public QWidget {
 public:
     // Builds the window and runs its load step. The window deletes itself when it is closed;
     // `reopen` opens it anew (New Calculation) once it has closed.
-    CalcWindow(const CalculatorDescription& calculator, Language language, HandOver& global, KeptValues& kept,
-               std::function<CalcWindow*()> reopen);
+    CalcWindow(const calc::CalculatorDescription& calculator, Language language, HandOver& global,
+               calc::KeptValues& kept, std::function<CalcWindow*()> reopen);
 
-    const CalculatorDescription& calculator() const { return m_calculator; }
+    const calc::CalculatorDescription& calculator() const { return m_calculator; }
     Language language() const { return m_language; }
-    Form& form() { return m_form; }
+    calc::Form& form() { return m_form; }
 
     // A button or menu entry, as its click runs it.
     void press(const QString& name);
@@ -61,21 +61,21 @@ private:
     void setAccessKeys();
     void buildMenus(QVBoxLayout* outer);
     void buildButtons();
-    void buildElements(const std::vector<Element>& elements, QWidget* parent, QGridLayout* grid);
-    void buildElement(const Element& element, QWidget* parent, QGridLayout* grid, int& row);
-    void buildRow(const Row& row, QWidget* parent, QGridLayout* grid, int& at);
-    QWidget* buildTable(const Table& table, QWidget* parent);
-    QWidget* buildColumns(const Columns& columns, QWidget* parent);
-    QWidget* buildFrame(const Frame& frame, QWidget* parent);
-    QWidget* buildOptions(const Options& options, QWidget* parent);
-    QWidget* buildList(const ListBox& list, QWidget* parent);
-    QWidget* buildCombo(const ComboRow& combo, QWidget* parent);
-    QWidget* buildSketch(const Sketch& sketch, QWidget* parent);
-    QWidget* buildGraph(const Graph& graph, QWidget* parent);
-    QWidget* buildResultTable(const ResultTable& table, QWidget* parent);
+    void buildElements(const std::vector<calc::Element>& elements, QWidget* parent, QGridLayout* grid);
+    void buildElement(const calc::Element& element, QWidget* parent, QGridLayout* grid, int& row);
+    void buildRow(const calc::Row& row, QWidget* parent, QGridLayout* grid, int& at);
+    QWidget* buildTable(const calc::Table& table, QWidget* parent);
+    QWidget* buildColumns(const calc::Columns& columns, QWidget* parent);
+    QWidget* buildFrame(const calc::Frame& frame, QWidget* parent);
+    QWidget* buildOptions(const calc::Options& options, QWidget* parent);
+    QWidget* buildList(const calc::ListBox& list, QWidget* parent);
+    QWidget* buildCombo(const calc::ComboRow& combo, QWidget* parent);
+    QWidget* buildSketch(const calc::Sketch& sketch, QWidget* parent);
+    QWidget* buildGraph(const calc::Graph& graph, QWidget* parent);
+    QWidget* buildResultTable(const calc::ResultTable& table, QWidget* parent);
     QWidget* buildScrollBars();
     // An input field, a locked box or a result (of `lines` lines), with room for `texts`.
-    QWidget* buildField(Row::Kind kind, const QString& name, int width, QWidget* parent,
+    QWidget* buildField(calc::Row::Kind kind, const QString& name, int width, QWidget* parent,
                         const QStringList& texts = {}, int lines = 1);
     // A field's name and description for screen readers: its caption and its unit.
     static void describe(QWidget* field, const QString& caption, const QString& unit);
@@ -93,11 +93,11 @@ private:
     void flush();
     void drawGraphs();
     void print();
-    const Button* described(const QString& name) const;
+    const calc::Button* described(const QString& name) const;
 
-    const CalculatorDescription& m_calculator;
+    const calc::CalculatorDescription& m_calculator;
     Language m_language;
-    Form m_form;
+    calc::Form m_form;
     std::function<CalcWindow*()> m_reopen;
     QVBoxLayout* m_outer = nullptr;
     QWidget* m_contents = nullptr; // below the menu bar
@@ -133,7 +133,7 @@ private:
     QSet<QString> m_inlineButtons;
     class QHBoxLayout* m_buttonBarPlace = nullptr; // the bar's place among the elements, if it has one
     QHash<QString, QStringList> m_possibleTexts;
-    std::vector<std::pair<const Graph*, class PlotWidget*>> m_graphs;
+    std::vector<std::pair<const calc::Graph*, class PlotWidget*>> m_graphs;
     int m_acting = 0;
     bool m_sized = false; // once shown
     QSet<QString> m_dirty;

@@ -28,6 +28,35 @@
 
 #include <algorithm>
 
+using calc::Button;
+using calc::ButtonBarPlace;
+using calc::CalculatorDescription;
+using calc::Cell;
+using calc::Columns;
+using calc::ComboRow;
+using calc::Element;
+using calc::forEachElement;
+using calc::Frame;
+using calc::Gap;
+using calc::Graph;
+using calc::Heading;
+using calc::Hidden;
+using calc::InlineButton;
+using calc::ListBox;
+using calc::Menu;
+using calc::OptionButton;
+using calc::Options;
+using calc::Overloaded;
+using calc::Paragraph;
+using calc::ResultRows;
+using calc::ResultTable;
+using calc::Row;
+using calc::ScrollColumn;
+using calc::Section;
+using calc::Sketch;
+using calc::Table;
+using calc::TableColumn;
+
 // Building a window from its description: one small function per element kind.
 
 namespace {

@@ -16,6 +16,10 @@
 
 #include <algorithm>
 
+using calc::ResultRows;
+using calc::shownLabel;
+using calc::TableRow;
+
 // Showing the form in the widgets: after the program or the user changed a control's text,
 // position, entries, selection, rows, caption or state.
 

@@ -6,6 +6,9 @@
 
 #include <cmath>
 
+using calc::Anchor;
+using calc::Line;
+
 namespace ui {
 
 namespace {

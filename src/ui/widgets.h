@@ -111,15 +111,15 @@ protected:
 class SketchArea : public QWidget {
     Q_OBJECT
 public:
-    SketchArea(std::vector<Line> lines, QWidget* parent);
+    SketchArea(std::vector<calc::Line> lines, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::optional<QPointF> point(const Anchor& anchor) const;
+    std::optional<QPointF> point(const calc::Anchor& anchor) const;
 
-    std::vector<Line> m_lines;
+    std::vector<calc::Line> m_lines;
 };
 
 } // namespace ui

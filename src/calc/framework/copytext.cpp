@@ -1,5 +1,7 @@
 #include "calc/framework/copytext.h"
 
+namespace calc {
+
 namespace {
 
 QStringList cellsOf(const QString& entry) {
@@ -105,3 +107,5 @@ QString copyText(const CalculatorDescription& calculator, const Form& form) {
                      bar.unit.in(form.language())});
     return writer.text();
 }
+
+} // namespace calc

@@ -1,5 +1,7 @@
 #include "calc/framework/description.h"
 
+namespace calc {
+
 namespace {
 
 void addName(QStringList& names, const QString& name) {
@@ -263,3 +265,5 @@ void openForm(const CalculatorDescription& calculator, Form& form) {
     if (calculator.connect) calculator.connect(form);
     if (calculator.load) calculator.load(form);
 }
+
+} // namespace calc

@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+namespace calc {
+
 // A calculator window is described as a tree of elements, from top to bottom; containers
 // (side-by-side sections, captioned frames, drawings) hold elements of their own. Every control
 // carries the name the program knows it by. One generic window builds any such tree.
@@ -330,3 +332,5 @@ void forEachField(const std::vector<Element>& elements,
 void forEachElement(const std::vector<Element>& elements, const std::function<void(const Element&)>& visit);
 // The same for one element and what it holds.
 void forEachElement(const Element& element, const std::function<void(const Element&)>& visit);
+
+} // namespace calc

@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+namespace calc {
+
 HandOver& Form::handOver() const {
     if (!m_handOver) throw std::logic_error("this form has no hand-over record");
     return *m_handOver;
@@ -205,3 +207,5 @@ void Form::changed(const QString& name) {
     if (m_viewHook) m_viewHook(name);
     trigger(name);
 }
+
+} // namespace calc

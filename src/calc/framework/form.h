@@ -14,6 +14,8 @@
 #include <functional>
 #include <vector>
 
+namespace calc {
+
 // Values a window keeps in variables of its own: numbers (single-precision ones held exactly as
 // doubles, whole numbers exactly), texts and arrays. Each starts at 0, "" or zeros when the program
 // starts and keeps its value when the window is closed and opened again.
@@ -154,3 +156,5 @@ private:
     std::function<void(const Message&)> m_messageSink;
     std::function<void(const QString&)> m_viewHook;
 };
+
+} // namespace calc

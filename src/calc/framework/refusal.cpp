@@ -4,6 +4,8 @@
 
 #include <exception>
 
+namespace calc {
+
 namespace {
 
 QStringList head(Language language) {
@@ -56,3 +58,5 @@ void runHandling(Form& form, const std::function<void()>& handling) {
         form.showMessage(noResult(kWarningStyle, form.language()));
     }
 }
+
+} // namespace calc

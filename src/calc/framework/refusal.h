@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace calc {
+
 // The message boxes in which a calculator refuses to compute from its inputs: "Calculation not
 // possible!", an empty line, what the inputs need, and the captions of the fields concerned, one
 // to a line. Each window shows them with the icon and title of its other messages.
@@ -44,3 +46,5 @@ Message noResult(const MessageStyle& style, Language language);
 // fault that skip-on-error mode lets through ends the handling only, and so does any other
 // exception, with the message above in a warning box. Nothing a computation throws ends the program.
 void runHandling(Form& form, const std::function<void()>& handling);
+
+} // namespace calc

@@ -4,6 +4,8 @@
 
 #include <numeric>
 
+namespace calc {
+
 void ResultRows::setRows(std::vector<TableRow> rows) {
     m_rows = std::move(rows);
     m_chosen.clear();
@@ -63,3 +65,5 @@ bool ResultRows::choose(const std::vector<int>& rows) {
     m_chosen = std::move(chosen);
     return true;
 }
+
+} // namespace calc

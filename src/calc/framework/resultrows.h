@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace calc {
+
 // A cell of a result table: the text it shows and, where it shows a number, the number it sorts by.
 struct TableCell {
     QString text;
@@ -58,3 +60,5 @@ private:
     bool m_descending = false;
     QLocale m_locale;
 };
+
+} // namespace calc
