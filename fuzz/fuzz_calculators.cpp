@@ -11,6 +11,7 @@
 
 #include "calc/batch.h"
 #include "calc/calculators.h"
+#include "calc/framework/openform.h"
 #include "core/numbers.h"
 #include "core/steps.h"
 #include "fuzzinput.h"

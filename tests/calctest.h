@@ -4,6 +4,7 @@
 // test tables in a locale, and a form as a window holds it after its load step.
 
 #include "calc/framework/description.h"
+#include "calc/framework/openform.h"
 #include "shown.h"
 
 #include <QLineEdit>

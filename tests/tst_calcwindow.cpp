@@ -1,4 +1,5 @@
 #include "calc/batch.h"
+#include "calc/framework/openform.h"
 #include "core/steps.h"
 #include "shown.h"
 #include "ui/calculatorwindows.h"

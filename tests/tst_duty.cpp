@@ -2,6 +2,7 @@
 #include "calc/applications/vesselloading.h"
 #include "calc/flow/pipepressureloss.h"
 #include "calc/framework/form.h"
+#include "calc/framework/openform.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/curves.h"
 #include "core/numbers.h"

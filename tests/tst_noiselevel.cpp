@@ -1,4 +1,5 @@
 #include "calc/acoustics/noiselevel.h"
+#include "calc/framework/openform.h"
 #include "calctest.h"
 #include "ui/calculatorwindows.h"
 #include "ui/printing.h"

@@ -1,3 +1,4 @@
+#include "calc/framework/openform.h"
 #include "calc/material/water.h"
 #include "calctest.h"
 #include "ui/calculatorwindows.h"

@@ -1,5 +1,6 @@
 #include "calc/batch.h"
 
+#include "calc/framework/openform.h"
 #include "calc/framework/refusal.h"
 
 #include <algorithm>

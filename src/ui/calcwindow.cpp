@@ -1,6 +1,7 @@
 #include "ui/calcwindow.h"
 
 #include "calc/framework/copytext.h"
+#include "calc/framework/openform.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
 #include "ui/printing.h"
