@@ -1,4 +1,4 @@
-#include "calc/applications/evacuationtime.h"
+#include "calc/applications/evacuation.h"
 #include "calc/applications/vesselloading.h"
 #include "calc/flow/pipepressureloss.h"
 #include "calc/framework/form.h"
@@ -69,12 +69,12 @@ template <typename F> long double alongCurve(const Curve& c, double from, double
 QString evacuationTimeCalculator(const QString& V, const QString& p1, const QString& p2, const QString& S) {
     HandOver state;
     Form f(english, Language::English, &state);
-    openForm(calc::evacuationTime(), f);
+    openForm(calc::evacuation(calc::PumpDown::Solved::Time), f);
     f.setText("v", V);
     f.setText("p1", p1);
     f.setText("p2", p2);
     f.setText("s", S);
-    calc::computeEvacuationTime(f);
+    calc::computeEvacuation(f, calc::PumpDown::Solved::Time);
     return f.text("t");
 }
 
@@ -341,7 +341,7 @@ void tst_Duty::unreachable() {
     QCOMPARE(duty::reasonText(o, Language::German, german), de);
     // Nor does the machine come into a search for the duty.
     duty::Query q;
-    q.vacuum = vacuum;
+    q.type = vacuum ? catalogue::MachineType::VacuumPump : catalogue::MachineType::Compressor;
     q.machine = name;
     q.evacuation = evacuation(100, std::min(start, 1000.0), end);
     q.evacuation.leak = leak;
@@ -497,7 +497,7 @@ void tst_Duty::curvesForDrawing() {
 void tst_Duty::searchBand() {
     // Without a required time every machine of the type, in catalogue order.
     duty::Query all;
-    all.vacuum = false;
+    all.type = catalogue::MachineType::Compressor;
     all.frequency = 60;
     all.loading = {1000, 0, 900};
     const std::vector<duty::Found> compressors = duty::search(all);
@@ -566,7 +566,7 @@ void tst_Duty::inputsRefused() {
     if (what == "leak") q.evacuation.leak = -0.1;
     if (what == "machine") q.machine = "X 99";
     if (what == "overpressure") {
-        q.vacuum = false;
+        q.type = catalogue::MachineType::Compressor;
         q.loading = {100, -5, 100};
     }
     const std::optional<duty::Problem> problem = duty::check(q, german);
@@ -677,7 +677,7 @@ void tst_Duty::whyNoneFound() {
     QFETCH(QString, en);
     QFETCH(QString, de);
     duty::Query q;
-    q.vacuum = vacuum;
+    q.type = vacuum ? catalogue::MachineType::VacuumPump : catalogue::MachineType::Compressor;
     q.evacuation = evacuation(500, 1000, end);
     q.evacuation.leak = leak;
     q.loading = {500, 0, end};

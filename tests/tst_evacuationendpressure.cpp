@@ -1,5 +1,5 @@
 #include "apptest.h"
-#include "calc/applications/evacuationendpressure.h"
+#include "calc/applications/evacuation.h"
 
 class tst_EvacuationEndPressure : public QObject {
     Q_OBJECT
@@ -61,10 +61,11 @@ void tst_EvacuationEndPressure::compute() {
     QFETCH(QString, p2);
     for (const QLocale& locale : {english, german}) {
         HandOver state;
-        const auto form = loaded(calc::evacuationEndPressure(), locale, Language::English, &state);
+        const auto form =
+            loaded(calc::evacuation(calc::PumpDown::Solved::EndPressure), locale, Language::English, &state);
         for (int i = 0; i < fields.size(); ++i)
             form->setText(fields[i], local(typed[i], locale));
-        calc::computeEvacuationEndPressure(*form);
+        calc::computeEvacuation(*form, calc::PumpDown::Solved::EndPressure);
         for (int i = 0; i < fields.size(); ++i)
             QCOMPARE(form->text(fields[i]), local(inputs[i], locale));
         QCOMPARE(form->text("p2"), local(p2, locale));
@@ -82,7 +83,7 @@ void tst_EvacuationEndPressure::opensWithAResultAndHandsItOver() {
         HandOver state;
         state.write(kCompressor, QStringLiteral("7"), QStringLiteral("300")); // replaced on opening
         CalculatorWindows windows(state);
-        CalcWindow* w = windows.open(calc::evacuationEndPressure(), setting.language);
+        CalcWindow* w = windows.open(calc::evacuation(calc::PumpDown::Solved::EndPressure), setting.language);
         const bool de = setting.language == Language::German;
         QCOMPARE(w->windowTitle(), de ? QStringLiteral("Enddruck") : QStringLiteral("End Pressure"));
         QCOMPARE(shownIn(w, "Label6"), de ? QStringLiteral("Enddruck") : QStringLiteral("end pressure"));
@@ -102,7 +103,7 @@ void tst_EvacuationEndPressure::typingClearsTheResult() {
     QLocale::setDefault(english);
     HandOver state;
     CalculatorWindows windows(state);
-    CalcWindow* w = windows.open(calc::evacuationEndPressure(), Language::English);
+    CalcWindow* w = windows.open(calc::evacuation(calc::PumpDown::Solved::EndPressure), Language::English);
     for (const QString& name : fields) {
         press(w, "Command1");
         QCOMPARE(shownIn(w, "p2"), QStringLiteral("434.598"));

@@ -1,5 +1,5 @@
 #include "apptest.h"
-#include "calc/applications/evacuationtime.h"
+#include "calc/applications/evacuation.h"
 
 class tst_EvacuationTime : public QObject {
     Q_OBJECT
@@ -64,10 +64,11 @@ void tst_EvacuationTime::compute() {
     QFETCH(QString, t);
     for (const QLocale& locale : {english, german}) {
         HandOver state;
-        const auto form = loaded(calc::evacuationTime(), locale, Language::English, &state);
+        const auto form =
+            loaded(calc::evacuation(calc::PumpDown::Solved::Time), locale, Language::English, &state);
         for (int i = 0; i < fields.size(); ++i)
             form->setText(fields[i], local(typed[i], locale));
-        calc::computeEvacuationTime(*form);
+        calc::computeEvacuation(*form, calc::PumpDown::Solved::Time);
         for (int i = 0; i < fields.size(); ++i)
             QCOMPARE(form->text(fields[i]), local(inputs[i], locale));
         QCOMPARE(form->text("t"), local(t, locale));
@@ -84,7 +85,7 @@ void tst_EvacuationTime::opensWithZeroAndHandsNothingOver() {
         HandOver state;
         state.write(kCompressor, QStringLiteral("7"), QStringLiteral("300")); // an earlier result
         CalculatorWindows windows(state);
-        CalcWindow* w = windows.open(calc::evacuationTime(), setting.language);
+        CalcWindow* w = windows.open(calc::evacuation(calc::PumpDown::Solved::Time), setting.language);
         const bool de = setting.language == Language::German;
         QCOMPARE(w->windowTitle(),
                  de ? QStringLiteral("Evakuierungszeit") : QStringLiteral("Evacuation Time"));
@@ -105,7 +106,7 @@ void tst_EvacuationTime::typingClearsTheResult() {
     QLocale::setDefault(english);
     HandOver state;
     CalculatorWindows windows(state);
-    CalcWindow* w = windows.open(calc::evacuationTime(), Language::English);
+    CalcWindow* w = windows.open(calc::evacuation(calc::PumpDown::Solved::Time), Language::English);
     type(field(w, "v"), "100");
     for (const QString& name : fields) {
         press(w, "Command1");

@@ -1,8 +1,6 @@
 #include "app/application.h"
-#include "calc/applications/evacuationendpressure.h"
-#include "calc/applications/evacuationtime.h"
+#include "calc/applications/evacuation.h"
 #include "calc/applications/pumpdown.h"
-#include "calc/applications/suctioncapacity.h"
 #include "calctest.h"
 #include "catalogue/curves.h"
 #include "core/plotscale.h"
@@ -400,7 +398,8 @@ void tst_Plots::pumpDownCurve() {
 void tst_Plots::pumpDownFollowsTheWindow() {
     for (const Setting& setting : settings) {
         QLocale::setDefault(setting.locale);
-        CalcWindow* w = m_app->calculators().open(calc::evacuationEndPressure(), setting.language);
+        CalcWindow* w = m_app->calculators().open(calc::evacuation(calc::PumpDown::Solved::EndPressure),
+                                                  setting.language);
         auto* plot = w->findChild<PlotWidget*>("pumpdown");
         QVERIFY(plot);
         QCOMPARE(plot->data().marks.at(0).at, QPointF(60, 434.598)); // computed on opening
@@ -427,7 +426,8 @@ void tst_Plots::pumpDownFollowsTheWindow() {
 // In the required suction capacity window the suction capacity is the result: typing clears it
 // to "0", and a curve of a pump that pumps nothing is no curve of anything computed.
 void tst_Plots::suctionCapacityClearedClearsTheCurve() {
-    CalcWindow* w = m_app->calculators().open(calc::suctionCapacity(), Language::English);
+    CalcWindow* w =
+        m_app->calculators().open(calc::evacuation(calc::PumpDown::Solved::Capacity), Language::English);
     auto* plot = w->findChild<PlotWidget*>("pumpdown");
     QCOMPARE(plot->data().empty, "No pump-down curve: the volume to evacuate is not greater than 0.");
     type(w->findChild<QLineEdit*>("v"), "1000");
@@ -469,7 +469,8 @@ void tst_Plots::copiedAsImage() {
     m_app->mainWindow()->findChild<QRadioButton*>("Option5")->click();
     QCOMPARE(plot->copyAction()->text(), QStringLiteral("Copy Plot as &Image"));
 
-    CalcWindow* w = m_app->calculators().open(calc::evacuationTime(), Language::German);
+    CalcWindow* w =
+        m_app->calculators().open(calc::evacuation(calc::PumpDown::Solved::Time), Language::German);
     auto* pumpdown = w->findChild<PlotWidget*>("pumpdown");
     QCOMPARE(pumpdown->copyAction()->text(), QStringLiteral("Diagramm als &Bild kopieren"));
     pumpdown->copyAction()->trigger();
@@ -493,7 +494,8 @@ void tst_Plots::plotInWords() {
                              "geforderter Punkt: (100; 250)", "zulässiger Bereich bei 100: 237.5 bis 375"})
         QVERIFY2(inGerman.contains(QString::fromUtf8(part)), qPrintable(inGerman));
 
-    CalcWindow* w = m_app->calculators().open(calc::suctionCapacity(), Language::English);
+    CalcWindow* w =
+        m_app->calculators().open(calc::evacuation(calc::PumpDown::Solved::Capacity), Language::English);
     QCOMPARE(w->findChild<PlotWidget*>("pumpdown")->accessibleDescription(),
              "Pump-down curve. No pump-down curve: the volume to evacuate is not greater than 0.");
 }
@@ -549,7 +551,8 @@ void tst_Plots::extremePressuresInTheWindows() {
     QVERIFY(plotted().bar->high > 1.69e308);
     QVERIFY(!main->grab().isNull());
 
-    CalcWindow* w = m_app->calculators().open(calc::evacuationTime(), Language::English);
+    CalcWindow* w =
+        m_app->calculators().open(calc::evacuation(calc::PumpDown::Solved::Time), Language::English);
     type(w->findChild<QLineEdit*>("v"), "1000");
     type(w->findChild<QLineEdit*>("p1"), "1e-300");
     type(w->findChild<QLineEdit*>("p2"), "5e-324");

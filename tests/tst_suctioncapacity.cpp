@@ -1,4 +1,4 @@
-#include "calc/applications/suctioncapacity.h"
+#include "calc/applications/evacuation.h"
 #include "calctest.h"
 #include "ui/calculatorwindows.h"
 
@@ -55,10 +55,11 @@ void tst_SuctionCapacity::compute() {
     const char* names[] = {"v", "p1", "p2", "t"};
     for (const QLocale& locale : {english, german}) {
         HandOver state;
-        const auto form = loaded(calc::suctionCapacity(), locale, Language::English, &state);
+        const auto form =
+            loaded(calc::evacuation(calc::PumpDown::Solved::Capacity), locale, Language::English, &state);
         for (int i = 0; i < 4; ++i)
             form->setText(names[i], local(typed[i], locale));
-        calc::computeSuctionCapacity(*form);
+        calc::computeEvacuation(*form, calc::PumpDown::Solved::Capacity);
         for (int i = 0; i < 4; ++i)
             QCOMPARE(form->text(names[i]), local(fields[i], locale));
         QCOMPARE(form->text("s"), local(s, locale));
@@ -75,7 +76,7 @@ void tst_SuctionCapacity::opensWithZeroAndHandsItOver() {
         HandOver state;
         state.write(kCompressor, QStringLiteral("7"), QStringLiteral("300")); // an earlier result
         CalculatorWindows windows(state);
-        CalcWindow* w = windows.open(calc::suctionCapacity(), setting.language);
+        CalcWindow* w = windows.open(calc::evacuation(calc::PumpDown::Solved::Capacity), setting.language);
         QCOMPARE(w->windowTitle(), setting.language == Language::German
                                        ? QStringLiteral("Erforderliches Saugvermögen")
                                        : QStringLiteral("Required Suction Capacity"));
@@ -96,7 +97,7 @@ void tst_SuctionCapacity::handOverIsASnapshot() {
     HandOver state;
     {
         CalculatorWindows windows(state);
-        CalcWindow* w = windows.open(calc::suctionCapacity(), Language::German);
+        CalcWindow* w = windows.open(calc::evacuation(calc::PumpDown::Solved::Capacity), Language::German);
         type(w->findChild<QLineEdit*>("v"), "100");
         QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         type(w->findChild<QLineEdit*>("p2"), "200"); // later edits do not reach the record
@@ -111,7 +112,7 @@ void tst_SuctionCapacity::typingClearsTheResult() {
     QLocale::setDefault(english);
     HandOver state;
     CalculatorWindows windows(state);
-    CalcWindow* w = windows.open(calc::suctionCapacity(), Language::English);
+    CalcWindow* w = windows.open(calc::evacuation(calc::PumpDown::Solved::Capacity), Language::English);
     type(w->findChild<QLineEdit*>("v"), "100");
     QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     QCOMPARE(shownIn(w, "s"), QStringLiteral("4.159"));

@@ -3,10 +3,8 @@
 #include "calc/acoustics/environmentalcorrection.h"
 #include "calc/acoustics/noiselevel.h"
 #include "calc/applications/conveying.h"
-#include "calc/applications/evacuationendpressure.h"
-#include "calc/applications/evacuationtime.h"
+#include "calc/applications/evacuation.h"
 #include "calc/applications/pumpdownbymachine.h"
-#include "calc/applications/suctioncapacity.h"
 #include "calc/applications/vacuumclamping.h"
 #include "calc/applications/vesselloading.h"
 #include "calc/efficiency/economic.h"
@@ -32,7 +30,7 @@ const std::vector<MenuItem>& menu() {
                               {QStringLiteral("A&kustik"), QStringLiteral("A&coustics")}};
     const MenuTitle applications{QStringLiteral("calcmenu3"),
                                  {QStringLiteral("A&pplikationen"), QStringLiteral("A&pplications")}};
-    const MenuTitle evacuation{QStringLiteral("calcmenu4"),
+    const MenuTitle evacuating{QStringLiteral("calcmenu4"),
                                {QStringLiteral("&Behälter evakuieren"), QStringLiteral("&Evacuation")}};
     const MenuTitle vessel{
         QStringLiteral("calcmenu5"),
@@ -61,10 +59,12 @@ const std::vector<MenuItem>& menu() {
              "Noise Level &Multiplication"),
         item({acoustics}, environmentalCorrection(), "&Umgebungskorrektur", "&Environmental Correction",
              true),
-        item({applications, evacuation}, suctionCapacity(), "&Erforderliches Saugvermögen",
-             "&Required Suction Capacity"),
-        item({applications, evacuation}, evacuationTime(), "Evakuierungs&zeit", "Evacuation &Time", true),
-        item({applications, evacuation}, evacuationEndPressure(), "End&druck", "End &Pressure"),
+        item({applications, evacuating}, evacuation(PumpDown::Solved::Capacity),
+             "&Erforderliches Saugvermögen", "&Required Suction Capacity"),
+        item({applications, evacuating}, evacuation(PumpDown::Solved::Time), "Evakuierungs&zeit",
+             "Evacuation &Time", true),
+        item({applications, evacuating}, evacuation(PumpDown::Solved::EndPressure), "End&druck",
+             "End &Pressure"),
         item({applications, vessel}, vesselVolumeFlow(), "&Erforderlicher Volumenstrom",
              "&Required Volume Flow"),
         item({applications, vessel}, vesselLoadingTime(), "&Aufladezeit", "&Loading Time", true),

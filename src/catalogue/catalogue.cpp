@@ -63,13 +63,16 @@ constexpr Principle kPrinciples[] = {
 
 } // namespace
 
-const QStringList& designations(QStringView machineType) {
+const QStringList& designations(MachineType type) {
     static const QStringList vacuumPumps = vacuumPumpList();
     static const QStringList compressors = compressorList();
+    return type == MachineType::VacuumPump ? vacuumPumps : compressors;
+}
+
+const QStringList& designations(QStringView machineType) {
     static const QStringList none;
-    if (machineType == kVacuumPump) return vacuumPumps;
-    if (machineType == kCompressor) return compressors;
-    return none;
+    const std::optional<MachineType> type = catalogue::machineType(machineType);
+    return type ? designations(*type) : none;
 }
 
 QString workingPrinciple(QStringView designation, Language language) {

@@ -23,6 +23,7 @@ const QString& typeCode(MachineType type);
 // Designations of a machine type code ("Vakuumpumpe" / "Verdichter") in catalogue order; empty
 // for any other code.
 const QStringList& designations(QStringView machineType);
+const QStringList& designations(MachineType type);
 
 // Working principle of a designation's series code (its first character) in the language; empty
 // when no row matches.

@@ -58,7 +58,7 @@ DutyResult searchByDuty(const QCommandLineParser& parser, bool vacuum, const QLo
     DutyResult r;
     r.locale = locale;
     duty::Query& q = r.query;
-    q.vacuum = vacuum;
+    q.type = vacuum ? catalogue::MachineType::VacuumPump : catalogue::MachineType::Compressor;
     q.frequency = frequency(parser);
     r.language = language(parser);
     const double volume = requiredNumber(parser, QStringLiteral("volume"), locale);
@@ -116,7 +116,7 @@ void writeText(QTextStream& out, const DutyResult& r) {
         out << duty::noneFoundText(r.query, r.language, r.locale) << '\n';
         return;
     }
-    const bool vacuum = r.query.vacuum;
+    const bool vacuum = r.query.evacuates();
     const bool leak = vacuum && r.query.evacuation.leak > 0;
     using duty::Column;
     QList<Column> columns{Column::Name, Column::Principle, Column::Time, Column::EndFlow, Column::Limit};

@@ -27,27 +27,27 @@ bool finite(double x) {
 } // namespace
 
 std::optional<Problem> check(const Query& q, const QLocale& locale) {
-    const QStringList& names = catalogue::designations(typeCode(q.vacuum));
+    const QStringList& names = catalogue::designations(q.type);
     if (q.frequency != 50 && q.frequency != 60)
         return problem(Field::Frequency, QStringLiteral("The mains frequency must be 50 or 60 Hz."),
                        QStringLiteral("Die Netzfrequenz muss 50 oder 60 Hz sein."));
     if (q.machine && !names.contains(*q.machine))
-        return problem(
-            Field::Machine,
-            QStringLiteral("There is no %1 \"%2\" in the catalogue.")
-                .arg(q.vacuum ? QStringLiteral("vacuum pump") : QStringLiteral("compressor"), *q.machine),
-            (q.vacuum ? QStringLiteral("Im Katalog gibt es keine Vakuumpumpe \"%1\".")
-                      : QStringLiteral("Im Katalog gibt es keinen Verdichter \"%1\"."))
-                .arg(*q.machine));
+        return problem(Field::Machine,
+                       QStringLiteral("There is no %1 \"%2\" in the catalogue.")
+                           .arg(q.evacuates() ? QStringLiteral("vacuum pump") : QStringLiteral("compressor"),
+                                *q.machine),
+                       (q.evacuates() ? QStringLiteral("Im Katalog gibt es keine Vakuumpumpe \"%1\".")
+                                      : QStringLiteral("Im Katalog gibt es keinen Verdichter \"%1\"."))
+                           .arg(*q.machine));
     // The curves' first point: the highest start pressure (vacuum) or lowest start overpressure.
     double first =
-        q.vacuum ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
+        q.evacuates() ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
     for (const QString& name : q.machine ? QStringList{*q.machine} : names)
-        if (const std::optional<Curve> c = Curve::load(typeCode(q.vacuum), q.frequency, name))
-            first = q.vacuum ? std::min(first, c->first()) : std::max(first, c->first());
+        if (const std::optional<Curve> c = Curve::load(q.type, q.frequency, name))
+            first = q.evacuates() ? std::min(first, c->first()) : std::max(first, c->first());
     const QString limit = singleText(first, locale);
 
-    const double volume = q.vacuum ? q.evacuation.volume : q.loading.volume;
+    const double volume = q.evacuates() ? q.evacuation.volume : q.loading.volume;
     // Up to a million cubic metres: every time stays a finite number.
     if (!(volume > 0) || !(volume <= kLargestVolume))
         return problem(Field::Volume,
@@ -55,7 +55,7 @@ std::optional<Problem> check(const Query& q, const QLocale& locale) {
                            .arg(singleText(kLargestVolume, locale)),
                        QStringLiteral("Das Behältervolumen muss eine Zahl über 0 und höchstens %1 l sein.")
                            .arg(singleText(kLargestVolume, locale)));
-    if (q.vacuum) {
+    if (q.evacuates()) {
         const Evacuation& e = q.evacuation;
         if (!(e.start > 0) || !(e.start <= first))
             return problem(
@@ -101,7 +101,7 @@ std::optional<Problem> check(const Query& q, const QLocale& locale) {
         return problem(Field::Undersize,
                        QStringLiteral("The maximum undersize must be a number not below 0 %."),
                        QStringLiteral("Die maximale Unterschreitung muss eine Zahl nicht unter 0 % sein."));
-    if (q.vacuum && q.evacuation.pipe) {
+    if (q.evacuates() && q.evacuation.pipe) {
         const PipeSize& pipe = *q.evacuation.pipe;
         if (!(pipe.length > 0) || !(pipe.length <= kLongestPipe))
             return problem(Field::PipeLength,
@@ -118,7 +118,7 @@ std::optional<Problem> check(const Query& q, const QLocale& locale) {
                     .arg(singleText(kPipeDiameters.first, locale),
                          singleText(kPipeDiameters.second, locale)));
     }
-    if (q.vacuum && (!(q.evacuation.leak >= 0) || !finite(q.evacuation.leak)))
+    if (q.evacuates() && (!(q.evacuation.leak >= 0) || !finite(q.evacuation.leak)))
         return problem(Field::Leak, QStringLiteral("The leak rate must be a number not below 0 mbar·l/s."),
                        QStringLiteral("Die Leckrate muss eine Zahl nicht unter 0 mbar·l/s sein."));
     return std::nullopt;

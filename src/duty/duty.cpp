@@ -222,13 +222,13 @@ std::vector<CurvePoint> constantSpeedLoadingCurve(const Curve& c, const Loading&
 
 std::vector<Found> search(const Query& q) {
     std::vector<Found> found;
-    const QStringList& names = catalogue::designations(typeCode(q.vacuum));
+    const QStringList& names = catalogue::designations(q.type);
     const std::optional<double> required = q.requiredTime;
     const double fastest = required ? *required / (1 + q.reserve / 100) : 0;
     const double slowest = required ? *required * (1 + q.undersize / 100) : 0;
-    const bool slowed = q.vacuum && (q.evacuation.pipe || q.evacuation.leak > 0);
+    const bool slowed = q.evacuates() && (q.evacuation.pipe || q.evacuation.leak > 0);
     for (const QString& name : q.machine ? QStringList{*q.machine} : names) {
-        const std::optional<Curve> curve = Curve::load(typeCode(q.vacuum), q.frequency, name);
+        const std::optional<Curve> curve = Curve::load(q.type, q.frequency, name);
         if (!curve) continue;
         if (required && slowed) {
             // A pipe and a leak only slow the pump down: a machine too slow without them is too
@@ -239,7 +239,7 @@ std::vector<Found> search(const Query& q) {
             const Outcome alone = evacuate(*curve, bare);
             if (!alone.time || *alone.time > slowest) continue;
         }
-        const Outcome o = q.vacuum ? evacuate(*curve, q.evacuation) : load(*curve, q.loading);
+        const Outcome o = q.evacuates() ? evacuate(*curve, q.evacuation) : load(*curve, q.loading);
         if (required && (!o.time || *o.time < fastest || *o.time > slowest)) continue;
         found.push_back({name, o});
     }

@@ -101,14 +101,16 @@ std::vector<CurvePoint> constantSpeedLoadingCurve(const Curve& curve, const Load
 
 // The search by duty over the catalogue.
 struct Query {
-    bool vacuum = true; // vacuum pumps and evacuation, or compressors and loading
-    int frequency = 50; // Hz, 50 or 60
+    MachineType type = MachineType::VacuumPump; // vacuum pumps evacuate, compressors load
+    int frequency = 50;                         // Hz, 50 or 60
     Evacuation evacuation;
     Loading loading;
     std::optional<double> requiredTime; // s, above 0; without it every machine is listed
     double reserve = 50;                // %: the fastest time listed is requiredTime / (1 + reserve / 100)
     double undersize = 5;               // %: the slowest time listed is requiredTime * (1 + undersize / 100)
     std::optional<QString> machine;     // this designation only
+
+    bool evacuates() const { return type == MachineType::VacuumPump; }
 };
 
 // An input that the search refuses, and which one.

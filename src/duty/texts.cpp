@@ -64,12 +64,12 @@ QString noneFoundText(const Query& q, Language language, const QLocale& locale) 
     double largestThroughput = 0;                                  // mbar l/s at the first point
     double at = 0;
     int machines = 0;
-    const QStringList& names = catalogue::designations(typeCode(q.vacuum));
+    const QStringList& names = catalogue::designations(q.type);
     for (const QString& name : q.machine ? QStringList{*q.machine} : names) {
-        const std::optional<Curve> curve = Curve::load(typeCode(q.vacuum), q.frequency, name);
+        const std::optional<Curve> curve = Curve::load(q.type, q.frequency, name);
         if (!curve) continue;
         ++machines;
-        const Outcome o = q.vacuum ? evacuate(*curve, q.evacuation) : load(*curve, q.loading);
+        const Outcome o = q.evacuates() ? evacuate(*curve, q.evacuation) : load(*curve, q.loading);
         if (o.time) {
             quickest = std::min(quickest.value_or(*o.time), *o.time);
             slowestTaken = std::max(slowestTaken.value_or(*o.time), *o.time);
@@ -97,7 +97,7 @@ QString noneFoundText(const Query& q, Language language, const QLocale& locale) 
                             : QStringLiteral("No machine does the duty within the required time.");
     if (machines == 0) return none;
     if (!quickest) {
-        const QString end = singleText(q.vacuum ? q.evacuation.end : q.loading.end, locale);
+        const QString end = singleText(q.evacuates() ? q.evacuation.end : q.loading.end, locale);
         if (leakTooLarge == refusedAll && leakTooLarge > 0)
             return de ? QStringLiteral("Keine Maschine erreicht den Enddruck.\nDie Leckrate von %1 mbar·l/s "
                                        "erreicht den Saugstrom "
@@ -109,7 +109,7 @@ QString noneFoundText(const Query& q, Language language, const QLocale& locale) 
                                        "every vacuum pump;\nthe largest is %2 mbar·l/s at %3 mbar.")
                             .arg(singleText(q.evacuation.leak, locale), singleText(largestThroughput, locale),
                                  singleText(at, locale));
-        if (q.vacuum && std::isfinite(reached)) {
+        if (q.evacuates() && std::isfinite(reached)) {
             if (q.evacuation.leak > 0)
                 return de ? QStringLiteral(
                                 "Keine Vakuumpumpe erreicht gegen die Leckrate von %1 mbar·l/s\nden "
@@ -128,7 +128,7 @@ QString noneFoundText(const Query& q, Language language, const QLocale& locale) 
                             "every vacuum pump; the lowest is %2 mbar.")
                             .arg(end, singleText(reached, locale));
         }
-        if (!q.vacuum && std::isfinite(reachedLoad))
+        if (!q.evacuates() && std::isfinite(reachedLoad))
             return de ? QStringLiteral("Der Endüberdruck von %1 mbar (ü) liegt am oder über dem maximalen\n"
                                        "Überdruck jedes Verdichters; der höchste ist %2 mbar (ü).")
                             .arg(end, singleText(reachedLoad, locale))

@@ -81,7 +81,7 @@ SearchResult search(catalogue::MachineType type, int frequency, const SearchInpu
                     const QLocale& locale) {
     SearchResult result{normalise(typed, type, locale), {}};
     const Operands operands(result.inputs, locale);
-    for (const QString& designation : catalogue::designations(catalogue::typeCode(type)))
+    for (const QString& designation : catalogue::designations(type))
         if (check(type, frequency, designation, operands, locale)) result.machines.append(designation);
     return result;
 }

@@ -63,7 +63,7 @@ struct Inputs {
 Inputs readInputs(const Form& f) {
     Inputs in;
     duty::Query& q = in.query;
-    q.vacuum = vacuum(f);
+    q.type = vacuum(f) ? catalogue::MachineType::VacuumPump : catalogue::MachineType::Compressor;
     q.frequency = f.selected("Option4") ? 60 : 50;
     const auto given = [&](const char* field) { return !f.text(field).trimmed().isEmpty(); };
     const auto read = [&](const char* field) {
@@ -80,7 +80,7 @@ Inputs readInputs(const Form& f) {
     q.requiredTime = optional("zeit");
     q.reserve = read("reserve");
     q.undersize = read("unterdim");
-    if (q.vacuum) {
+    if (q.evacuates()) {
         const std::optional<double> length = optional("rohrlaenge");
         const std::optional<double> diameter = optional("rohrdurchm");
         in.halfPipe = length.has_value() != diameter.has_value();
@@ -256,7 +256,7 @@ PlotData pumpDownByMachinePlot(const Form& f) {
     int colour = 0;
     for (const int chosen : table.chosen()) {
         const QString& name = table.rows()[static_cast<std::size_t>(chosen)][Name].text;
-        const std::optional<duty::Curve> curve = duty::Curve::load(typeCode(isVacuum), q.frequency, name);
+        const std::optional<duty::Curve> curve = duty::Curve::load(q.type, q.frequency, name);
         if (!curve) continue;
         const QString constant = name +
                                  (german ? (isVacuum ? QStringLiteral(" bei konstantem Saugvermögen ")
