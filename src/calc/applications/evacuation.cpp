@@ -11,6 +11,19 @@ namespace {
 
 using Solved = PumpDown::Solved;
 
+// Of three things, the one of the quantity solved for.
+template <typename T> const T& pick(Solved solved, const T& capacity, const T& time, const T& endPressure) {
+    switch (solved) {
+    case Solved::Capacity:
+        return capacity;
+    case Solved::Time:
+        return time;
+    case Solved::EndPressure:
+        break;
+    }
+    return endPressure;
+}
+
 // A quantity of the window: its field, its caption and its unit.
 struct Quantity {
     const char* field;
@@ -88,15 +101,7 @@ const Variant& variant(Solved solved) {
         {{{"p1", "1000", "1000"}, {"t", "0", nullptr}, {"s", "0", nullptr}, {"v", "1000", "1000"}}},
         {{{"v", "1000"}, {"p1", "1000"}, {"s", "50"}, {"t", "60"}}},
         true};
-    switch (solved) {
-    case Solved::Capacity:
-        return capacity;
-    case Solved::Time:
-        return time;
-    case Solved::EndPressure:
-        break;
-    }
-    return endPressure;
+    return pick(solved, capacity, time, endPressure);
 }
 
 // The unknown from the other four, held in single precision as the window holds its result.
@@ -173,15 +178,7 @@ const CalculatorDescription& evacuation(Solved solved) {
     static const CalculatorDescription capacity = describe(Solved::Capacity);
     static const CalculatorDescription time = describe(Solved::Time);
     static const CalculatorDescription endPressure = describe(Solved::EndPressure);
-    switch (solved) {
-    case Solved::Capacity:
-        return capacity;
-    case Solved::Time:
-        return time;
-    case Solved::EndPressure:
-        break;
-    }
-    return endPressure;
+    return pick(solved, capacity, time, endPressure);
 }
 
 } // namespace calc
