@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
     Application program;
     QWidget* shown = program.mainWindow();
     if (args.size() == 4 && args[2] == QLatin1String("--calculator")) {
-        const CalculatorDescription* calculator = calc::find(args[3]);
+        const calc::CalculatorDescription* calculator = calc::find(args[3]);
         if (!calculator) {
             std::fprintf(stderr, "quarvik-screenshot: no calculator %s\n", qPrintable(args[3]));
             return 2;
