@@ -35,6 +35,7 @@ using calc::Element;
 using calc::FieldOfDescription;
 using calc::forEachElement;
 using calc::forEachField;
+using calc::Graph;
 using calc::ListBox;
 using calc::OptionButton;
 using calc::Options;
@@ -230,6 +231,7 @@ Spoken spoken(QObject* object) {
 QStringList tabOrder(const CalculatorDescription& calculator) {
     QStringList inputs;
     QStringList results;
+    QStringList plots;
     const auto field = [&](const QString& name, Row::Kind kind) {
         (kind == Row::Kind::Input ? inputs : results) << name;
     };
@@ -249,6 +251,8 @@ QStringList tabOrder(const CalculatorDescription& calculator) {
             inputs << combo->name;
         } else if (const auto* rows = std::get_if<ResultTable>(&element)) {
             results << rows->name;
+        } else if (const auto* graph = std::get_if<Graph>(&element)) {
+            plots << graph->name;
         }
     });
     for (const ScrollColumn& bar : calculator.scrollBars)
@@ -257,7 +261,7 @@ QStringList tabOrder(const CalculatorDescription& calculator) {
     QStringList others;
     for (const Button& button : calculator.buttons)
         (button.role == Button::Role::Calculate && calculate.isEmpty() ? calculate : others) << button.name;
-    return inputs + calculate + results + others;
+    return inputs + calculate + results + plots + others;
 }
 
 // Where two texts share an access key; empty where all are distinct.
@@ -388,14 +392,18 @@ void tst_Layout::calculatorsSpeak_data() {
     addEveryCalculatorWindow();
 }
 
-// A screen reader calls every input and result by its caption and says its unit; it reads a result
-// as read-only text, the value shown; Tab reaches every result. Options, lists, drop-downs and scroll
-// bars are named, and a scroll bar says the value the window works with.
+// A screen reader announces the window as a dialog with its title. It calls every input and result
+// by its caption and says its unit; it reads a result as read-only text, the value shown; Tab reaches
+// every result. Options, lists, drop-downs and scroll bars are named, and a scroll bar says the
+// value the window works with.
 void tst_Layout::calculatorsSpeak() {
     QFETCH(const CalculatorDescription*, calculator);
     QFETCH(Setting, setting);
     Shown shown = show(calculator, setting);
     auto* w = static_cast<CalcWindow*>(shown.window);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w);
+    QCOMPARE(window->role(), QAccessible::Dialog);
+    QCOMPARE(window->text(QAccessible::Name), calculator->title.in(setting.language));
     for (const Button& button : calculator->buttons)
         if (button.role == Button::Role::Calculate) w->press(button.name);
     QStringList faults;
@@ -413,6 +421,16 @@ void tst_Layout::calculatorsSpeak() {
         if (!(field->focusPolicy() & Qt::TabFocus)) faults << name + " is not reached by Tab";
         if (!described.input && !s.state.readOnly) faults << name + " is not read-only";
     }
+    // A plot is an image that Tab reaches, named by its title and described by its text alternative.
+    forEachElement(calculator->elements, [&](const Element& element) {
+        const auto* graph = std::get_if<Graph>(&element);
+        if (!graph) return;
+        QWidget* plot = w->findChild<QWidget*>(graph->name);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(plot);
+        if (a->role() != QAccessible::Graphic) faults << graph->name + " is not an image";
+        if (a->text(QAccessible::Description).isEmpty()) faults << graph->name + " has no description";
+        if (!(plot->focusPolicy() & Qt::TabFocus)) faults << graph->name + " is not reached by Tab";
+    });
     for (const ScrollColumn& bar : calculator->scrollBars) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w->findChild<QScrollBar*>(bar.name));
         QCOMPARE(a->text(QAccessible::Name), bar.heading.in(setting.language));
@@ -485,7 +503,7 @@ void tst_Layout::tabFollowsTheWindow_data() {
 }
 
 // A calculator window opens with the focus in its first input, and Tab goes through the inputs,
-// Calculate, the results and the other buttons and back to the first input.
+// Calculate, the results, the plots and the other buttons and back to the first input.
 void tst_Layout::tabFollowsTheWindow() {
     QFETCH(const CalculatorDescription*, calculator);
     QFETCH(Setting, setting);

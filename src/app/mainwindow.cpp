@@ -184,11 +184,11 @@ void MainWindow::buildControls() {
     grid->setColumnMinimumWidth(7, 12);
     layOutForPaper(false);
 
-    // Tab goes through the options, the inputs, Start Search, the selection table and the machine
-    // data; the window opens with the focus in field 1.1.
-    const QList<QWidget*> order{Option1,     Option2,   Option3,    Option4,    Option5,  Option6,
-                                vol_ein,     druck_ein, volzus_ein, vol_undim,  Command1, List1,
-                                bezeichnung, bauart,    v,          sicherheit, pmax,     Label3};
+    // Tab goes through the options, the inputs, Start Search, the selection table, the machine
+    // data and the curve; the window opens with the focus in field 1.1.
+    const QList<QWidget*> order{Option1,   Option2,    Option3,   Option4,  Option5, Option6,     vol_ein,
+                                druck_ein, volzus_ein, vol_undim, Command1, List1,   bezeichnung, bauart,
+                                v,         sicherheit, pmax,      Label3,   m_plot};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     vol_ein->setFocus();

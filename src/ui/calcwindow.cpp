@@ -8,6 +8,7 @@
 #include "ui/screenfit.h"
 #include "ui/widgets.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -25,12 +26,25 @@ using calc::KeptValues;
 using calc::Menu;
 using calc::openForm;
 
+namespace {
+
+// Assistive technology meets a calculator window as a dialog named by its title, as it meets the
+// program's other windows; a plain top-level widget would be a nameless filler.
+QAccessibleInterface* accessibleCalcWindow(const QString&, QObject* object) {
+    auto* window = qobject_cast<CalcWindow*>(object);
+    return window && window->isWindow() ? new QAccessibleWidget(window, QAccessible::Dialog) : nullptr;
+}
+
+} // namespace
+
 CalcWindow::CalcWindow(const CalculatorDescription& calculator, Language language, HandOver& global,
                        KeptValues& kept, std::function<CalcWindow*()> reopen)
     : m_calculator(calculator)
     , m_language(language)
     , m_form(QLocale(), language, &global, &kept)
     , m_reopen(std::move(reopen)) {
+    static const bool announced = (QAccessible::installFactory(accessibleCalcWindow), true);
+    Q_UNUSED(announced);
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(calculator.windowName(language));
     setWindowTitle(calculator.title.in(language));
@@ -92,11 +106,13 @@ void CalcWindow::setAccessKeys() {
 void CalcWindow::setUpKeyboard() {
     setAccessKeys();
 
-    // Tab goes through the inputs, Calculate, the results and the other buttons.
+    // Tab goes through the inputs, Calculate, the results, the plots and the other buttons.
     QList<QWidget*> order = m_inputs;
     QPushButton* calculate = m_buttons.value(m_calculate);
     if (calculate) order.append(calculate);
     order.append(m_results);
+    for (const auto& [graph, plot] : m_graphs)
+        order.append(plot);
     for (const Button& b : m_calculator.buttons)
         if (m_buttons.value(b.name) != calculate) order.append(m_buttons.value(b.name));
     for (qsizetype i = 1; i < order.size(); ++i)

@@ -2,12 +2,15 @@
 
 #include "core/plotscale.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <cmath>
@@ -65,9 +68,23 @@ void drawBar(QPainter& painter, const QRectF& bar, const QColor& fill, const QCo
 
 } // namespace
 
+namespace {
+
+// Assistive technology meets a plot as an image, named by its title and described by its text
+// alternative; it takes the focus, so that a screen reader reaches it by Tab.
+QAccessibleInterface* accessiblePlot(const QString&, QObject* object) {
+    auto* plot = qobject_cast<PlotWidget*>(object);
+    return plot ? new QAccessibleWidget(plot, QAccessible::Graphic) : nullptr;
+}
+
+} // namespace
+
 PlotWidget::PlotWidget(QWidget* parent)
     : QWidget(parent)
     , m_copy(new QAction(copyCaption(Language::English), this)) {
+    static const bool described = (QAccessible::installFactory(accessiblePlot), true);
+    Q_UNUSED(described);
+    setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_copy->setObjectName(QStringLiteral("copyPlot"));
     connect(m_copy, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setImage(image(2)); });
@@ -173,6 +190,22 @@ QImage PlotWidget::image(qreal scale) const {
 void PlotWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paint(painter);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void PlotWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PlotWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void PlotWidget::paint(QPainter& painter) const {
