@@ -11,11 +11,14 @@
 #include "ui/plotwidget.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 
 using calc::CalculatorDescription;
 using calc::copyText;
@@ -488,10 +491,19 @@ void tst_PumpDownByMachine::tableInTheWindow() {
     QCOMPARE(view->horizontalHeaderItem(2)->text(), "Time s");
     QCOMPARE(view->item(0, 2)->text(), "28.498");
     QVERIFY(view->item(0, 2)->textAlignment() & Qt::AlignRight);
-    const QString spoken = view->item(0, 4)->data(Qt::AccessibleTextRole).toString();
-    QVERIFY2(spoken.startsWith(
-                 "L 09, Working Principle Liquid Ring, Time s 28.498, Ultimate Vacuum mbar (abs.) 33"),
-             qPrintable(spoken));
+    // A screen reader hears each cell's own value, with its column's head from the table.
+    QAccessibleTableInterface* spoken = QAccessible::queryAccessibleInterface(view)->tableInterface();
+    for (const auto& [at, head, text] : {std::tuple{0, "Name", "L 09"}, std::tuple{2, "Time s", "28.498"},
+                                         std::tuple{3, "Ultimate Vacuum mbar (abs.)", "33"}}) {
+        QAccessibleInterface* cell = spoken->cellAt(0, at);
+        QCOMPARE(cell->text(QAccessible::Name), QString::fromUtf8(text));
+        const QList<QAccessibleInterface*> cellHeads = cell->tableCellInterface()->columnHeaderCells();
+        QCOMPARE(cellHeads.size(), 1);
+        const QString headText = cellHeads.first()->text(QAccessible::Name);
+        // Qt makes a head cell anew for each asking and leaves it to the asker.
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(cellHeads.first()));
+        QCOMPARE(headText, QString::fromUtf8(head));
+    }
 
     QHeaderView* heads = view->horizontalHeader();
     const auto clickHead = [heads](int c) {
@@ -525,6 +537,23 @@ void tst_PumpDownByMachine::tableInTheWindow() {
     shown = times();
     QVERIFY(std::is_sorted(shown.rbegin(), shown.rend()));
     QCOMPARE(heads->sortIndicatorOrder(), Qt::DescendingOrder);
+    QCOMPARE(chosen(), QStringList{"L 09"});
+    QCOMPARE(view->accessibleDescription(), QStringLiteral("Sorted by Time s, descending"));
+
+    // From the keyboard, the table's context menu sorts by a column named by its head; the table
+    // says its new order.
+    QTimer::singleShot(0, view, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction* byName = menu->findChild<QAction*>(QStringLiteral("sortBy0"));
+        QCOMPARE(byName->text(), QStringLiteral("Sort by Name"));
+        menu->close();
+        byName->trigger();
+    });
+    emit view->customContextMenuRequested(QPoint(4, 4));
+    QCOMPARE(column(0), (QStringList{"L 09", "L 10", "V 25", "V 26"}));
+    QCOMPARE(heads->sortIndicatorSection(), 0);
+    QCOMPARE(view->accessibleDescription(), QStringLiteral("Sorted by Name, ascending"));
     QCOMPARE(chosen(), QStringList{"L 09"});
 
     auto* plot = w->findChild<PlotWidget*>("verlauf");

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -574,10 +575,29 @@ QWidget* CalcWindow::buildResultTable(const ResultTable& table, QWidget* parent)
                            2 * view->frameWidth());
     const QString name = table.name;
     // A click on a column's head sorts by it, a second click the other way round.
-    connect(heads, &QHeaderView::sectionClicked, this, [this, name](int column) {
+    const auto sortBy = [this, name](int column) {
         const ResultRows& rows = m_form.table(name);
         const bool descending = rows.sortColumn() == column && !rows.descending();
         act([&] { m_form.sortRows(name, column, descending); });
+    };
+    connect(heads, &QHeaderView::sectionClicked, this, sortBy);
+    // From the keyboard, the table's context menu (the menu key, Shift+F10) sorts by any column
+    // shown, named by its head.
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view, &QWidget::customContextMenuRequested, this, [this, view, sortBy](const QPoint& at) {
+        QMenu menu(view);
+        menu.setObjectName(QStringLiteral("sortMenu"));
+        for (int c = 0; c < view->columnCount(); ++c) {
+            if (view->isColumnHidden(c)) continue;
+            const QString head = view->horizontalHeaderItem(c)->text();
+            QAction* entry =
+                menu.addAction((m_language == Language::German ? QStringLiteral("Sortieren nach %1")
+                                                               : QStringLiteral("Sort by %1"))
+                                   .arg(head),
+                               this, [sortBy, c] { sortBy(c); });
+            entry->setObjectName(QStringLiteral("sortBy%1").arg(c));
+        }
+        menu.exec(view->viewport()->mapToGlobal(at));
     });
     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, name, view] {
         QList<int> places;

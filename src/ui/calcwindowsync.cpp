@@ -3,6 +3,7 @@
 #include "ui/keyboard.h"
 #include "ui/printing.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QHeaderView>
@@ -69,27 +70,33 @@ void CalcWindow::showTable(const QString& name, QTableWidget* view) {
         heads->setSortIndicator(rows.sortColumn(),
                                 rows.descending() ? Qt::DescendingOrder : Qt::AscendingOrder);
     }
+    // Screen readers hear the order the rows stand in when it changes.
+    QString order;
+    if (rows.sortColumn() >= 0 && rows.sortColumn() < view->columnCount()) {
+        const QString head = view->horizontalHeaderItem(rows.sortColumn())->text();
+        const bool de = m_language == Language::German;
+        order = (de ? QStringLiteral("Sortiert nach %1, %2") : QStringLiteral("Sorted by %1, %2"))
+                    .arg(head, rows.descending()
+                                   ? (de ? QStringLiteral("absteigend") : QStringLiteral("descending"))
+                                   : (de ? QStringLiteral("aufsteigend") : QStringLiteral("ascending")));
+    }
+    if (view->accessibleDescription() != order) {
+        view->setAccessibleDescription(order);
+        QAccessibleEvent changed(view, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
     const int columns = view->columnCount();
     view->setRowCount(static_cast<int>(rows.order().size()));
     for (int place = 0; place < view->rowCount(); ++place) {
         const TableRow& cells =
             rows.rows()[static_cast<std::size_t>(rows.order()[static_cast<std::size_t>(place)])];
-        // Screen readers say the row whole, each cell after its column's head.
-        QStringList spoken;
-        for (int c = 0; c < columns; ++c) {
-            const QString text =
-                c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)].text : QString();
-            if (!text.isEmpty() && !view->isColumnHidden(c))
-                spoken.append(c == 0 ? text
-                                     : view->horizontalHeaderItem(c)->text() + QLatin1Char(' ') + text);
-        }
+        // Each cell speaks its own text; screen readers say its column's head from the table.
         for (int c = 0; c < columns; ++c) {
             const bool number =
                 c < static_cast<int>(cells.size()) && cells[static_cast<std::size_t>(c)].number;
             auto* item = new QTableWidgetItem(
                 c < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(c)].text : QString());
             item->setTextAlignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-            item->setData(Qt::AccessibleTextRole, spoken.join(QStringLiteral(", ")));
             if (c == columns - 1) item->setToolTip(item->text());
             view->setItem(place, c, item);
         }
