@@ -393,9 +393,9 @@ void tst_Layout::calculatorsSpeak_data() {
 }
 
 // A screen reader announces the window as a dialog with its title. It calls every input and result
-// by its caption and says its unit; it reads a result as read-only text, the value shown; Tab reaches
-// every result. Options, lists, drop-downs and scroll bars are named, and a scroll bar says the
-// value the window works with.
+// by its caption, by a name of its own, and says its unit; it reads a result as read-only text, the value
+// shown; Tab reaches every result. Options, lists, drop-downs and scroll bars are named, and a scroll bar
+// says the value the window works with.
 void tst_Layout::calculatorsSpeak() {
     QFETCH(const CalculatorDescription*, calculator);
     QFETCH(Setting, setting);
@@ -407,10 +407,16 @@ void tst_Layout::calculatorsSpeak() {
     for (const Button& button : calculator->buttons)
         if (button.role == Button::Role::Calculate) w->press(button.name);
     QStringList faults;
+    QHash<QString, QString> calledBy; // spoken name -> the field it names
     for (const auto& [name, described] : describedFields(*calculator, setting.language)) {
         QWidget* field = w->findChild<QWidget*>(name);
         const Spoken s = spoken(field);
-        if (s.name.isEmpty() || s.name != described.caption)
+        if (calledBy.contains(s.name))
+            faults << QStringLiteral("%1 and %2 are both called \"%3\"")
+                          .arg(calledBy.value(s.name), name, s.name);
+        calledBy.insert(s.name, name);
+        // Its caption, and where another field shares that caption, what tells them apart.
+        if (s.name.isEmpty() || !(s.name == described.caption || s.name.startsWith(described.caption + ", ")))
             faults << QStringLiteral("%1 is called \"%2\", its caption is \"%3\"")
                           .arg(name, s.name, described.caption);
         if (s.description != described.unit)

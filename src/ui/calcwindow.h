@@ -77,8 +77,10 @@ private:
     // An input field, a locked box or a result (of `lines` lines), with room for `texts`.
     QWidget* buildField(calc::Row::Kind kind, const QString& name, int width, QWidget* parent,
                         const QStringList& texts = {}, int lines = 1);
-    // A field's name and description for screen readers: its caption and its unit.
-    static void describe(QWidget* field, const QString& caption, const QString& unit);
+    // A field's name and description for screen readers: its caption (with the heading of its
+    // group where another field shares the caption) and its unit.
+    void describe(QWidget* field, const QString& caption, const QString& unit);
+    QString spokenName(const QWidget* field, const QString& caption) const;
     void placeButtonBar(class QHBoxLayout* body, QVBoxLayout* outer);
 
     // Runs an event's handling: a fault that a computation lets through does not end the
@@ -123,6 +125,7 @@ private:
         bool unit;      // its unit, not its caption
     };
     QHash<QString, Relabelled> m_labels;
+    QHash<QString, QString> m_qualifiers; // of fields that share a caption: their group's heading
     struct Head {
         QTableWidget* table;
         int column;

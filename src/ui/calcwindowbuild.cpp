@@ -148,6 +148,7 @@ QFont fixedPitchFont() {
 } // namespace
 
 void CalcWindow::build() {
+    m_qualifiers = m_calculator.qualifiers(m_language);
     m_outer = new QVBoxLayout(this);
     buildMenus(m_outer);
     buildButtons();
@@ -380,8 +381,13 @@ void CalcWindow::buildRow(const Row& r, QWidget* parent, QGridLayout* grid, int&
 
 void CalcWindow::describe(QWidget* field, const QString& caption, const QString& unit) {
     // Screen readers say a field's caption, then its text, then its unit.
-    field->setAccessibleName(caption.trimmed());
+    field->setAccessibleName(spokenName(field, caption));
     field->setAccessibleDescription(unit);
+}
+
+QString CalcWindow::spokenName(const QWidget* field, const QString& caption) const {
+    const QString qualifier = m_qualifiers.value(field->objectName());
+    return qualifier.isEmpty() ? caption.trimmed() : caption.trimmed() + QStringLiteral(", ") + qualifier;
 }
 
 QWidget* CalcWindow::buildTable(const Table& table, QWidget* parent) {

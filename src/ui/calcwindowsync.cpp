@@ -131,7 +131,7 @@ void CalcWindow::showLabel(const QString& name) {
     if (shown.unit)
         shown.field->setAccessibleDescription(text);
     else
-        shown.field->setAccessibleName(text.trimmed());
+        shown.field->setAccessibleName(spokenName(shown.field, text));
     if (m_captions.contains(shown.label)) setAccessKeys();
 }
 

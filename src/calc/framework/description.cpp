@@ -10,6 +10,18 @@ void addName(QStringList& names, const QString& name) {
 
 } // namespace
 
+QHash<QString, QString> CalculatorDescription::qualifiers(Language language) const {
+    QHash<QString, int> shared; // caption -> fields of that caption
+    forEachField(elements,
+                 [&](const FieldOfDescription& field) { ++shared[field.caption(language).trimmed()]; });
+    QHash<QString, QString> qualifiers;
+    forEachField(elements, [&](const FieldOfDescription& field) {
+        if (field.heading && shared.value(field.caption(language).trimmed()) > 1)
+            qualifiers.insert(field.name, field.heading->text.in(language));
+    });
+    return qualifiers;
+}
+
 std::vector<QString> CalculatorDescription::resultLabels() const {
     std::vector<QString> names;
     forEachField(elements, [&](const FieldOfDescription& field) {

@@ -87,6 +87,10 @@ struct CalculatorDescription {
     // The same as the form shows it, relabelled where the computation relabelled it.
     QString fieldCaption(const QString& field, const Form& form) const;
     QStringList controlNames() const;
+    // What tells apart fields that share a caption, as a sighted user tells them apart: the group
+    // heading above each (field name -> heading text). Fields of a caption of their own are not
+    // in it.
+    QHash<QString, QString> qualifiers(Language language) const;
     // The option groups: the names of each group's option buttons.
     std::vector<QStringList> optionGroups() const;
 };

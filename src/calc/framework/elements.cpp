@@ -85,14 +85,17 @@ QString FieldOfDescription::unit(Language language) const {
 
 void forEachField(const std::vector<Element>& elements,
                   const std::function<void(const FieldOfDescription&)>& visit) {
+    const Heading* heading = nullptr;
     forEachElement(elements, [&](const Element& element) {
-        if (const auto* row = std::get_if<Row>(&element)) {
-            visit({row->field, row->kind, row, nullptr, 0, 0});
+        if (const auto* group = std::get_if<Heading>(&element)) {
+            heading = group;
+        } else if (const auto* row = std::get_if<Row>(&element)) {
+            visit({row->field, row->kind, row, nullptr, 0, 0, heading});
         } else if (const auto* table = std::get_if<Table>(&element)) {
             for (std::size_t r = 0; r < table->rows.size(); ++r)
                 for (std::size_t c = 0; c < table->rows[r].size(); ++c)
                     if (const std::optional<Row::Kind> kind = table->rows[r][c].field())
-                        visit({table->rows[r][c].name, *kind, nullptr, table, r, c});
+                        visit({table->rows[r][c].name, *kind, nullptr, table, r, c, heading});
         }
     });
 }

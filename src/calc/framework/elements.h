@@ -222,6 +222,7 @@ struct FieldOfDescription {
     const Table* table = nullptr; // its table, with the cell's row and column
     std::size_t tableRow = 0;
     std::size_t tableColumn = 0;
+    const Heading* heading = nullptr; // the group heading above it; none before the first
 
     // What the window calls it: its row's caption, or in a table its row's label and its column's
     // heading.
