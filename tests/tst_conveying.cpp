@@ -808,6 +808,9 @@ void tst_Conveying::pressureConveyingFromTheOption() {
         results << shown(w, result);
     QCOMPARE(results, (QStringList{"Verdichter:", "Saugvermögen", "461", "m³/h", "Überdruck", "102", "mbar",
                                    "1,81", "102"}));
+    // The machine's figures are spoken with the units the computation wrote beside them.
+    QCOMPARE(w->findChild<QLineEdit*>("vsaug")->accessibleDescription(), QStringLiteral("m³/h"));
+    QCOMPARE(w->findChild<QLineEdit*>("Druckwert")->accessibleDescription(), QStringLiteral("mbar"));
     QCOMPARE(m_app->handOver().app_typ.text(german), kCompressor);
     QCOMPARE(m_app->handOver().app_vol.text(german), QStringLiteral("461"));
     QCOMPARE(m_app->handOver().app_druck.text(german), QStringLiteral("102"));
@@ -819,6 +822,7 @@ void tst_Conveying::pressureConveyingFromTheOption() {
     QCOMPARE(shown(w, "Druckname"), QStringLiteral("Ansaugdruck"));
     QCOMPARE(shown(w, "Druckeinheit"), QStringLiteral("mbar abs."));
     QCOMPARE(shown(w, "Druckwert"), QStringLiteral("896"));
+    QCOMPARE(w->findChild<QLineEdit*>("Druckwert")->accessibleDescription(), QStringLiteral("mbar abs."));
 
     // Get Data from Application carries the operating point into the search.
     m_app->mainWindow()->findChild<QAction*>("getdata")->trigger();

@@ -193,18 +193,21 @@ QString currentText(QWidget* widget) {
     return {};
 }
 
-// A field of a calculator as its description gives it: its caption and its unit.
+// A field of a calculator as its description gives it: its caption and its unit, or the field
+// whose text is its unit.
 struct Described {
     QString caption;
     QString unit;
     bool input = false;
+    QString unitField;
 };
 
 std::map<QString, Described> describedFields(const CalculatorDescription& calculator, Language language) {
     std::map<QString, Described> fields;
     forEachField(calculator.elements, [&](const FieldOfDescription& field) {
-        fields[field.name] = {field.caption(language).trimmed(), field.unit(language),
-                              field.kind == Row::Kind::Input};
+        fields[field.name] = {
+            field.caption(language).trimmed(), field.unit(language), field.kind == Row::Kind::Input,
+            field.table ? field.table->rows[field.tableRow][field.tableColumn].unitField : QString()};
     });
     return fields;
 }
@@ -419,9 +422,10 @@ void tst_Layout::calculatorsSpeak() {
         if (s.name.isEmpty() || !(s.name == described.caption || s.name.startsWith(described.caption + ", ")))
             faults << QStringLiteral("%1 is called \"%2\", its caption is \"%3\"")
                           .arg(name, s.name, described.caption);
-        if (s.description != described.unit)
-            faults << QStringLiteral("%1 says \"%2\" for its unit \"%3\"")
-                          .arg(name, s.description, described.unit);
+        const QString unit =
+            described.unitField.isEmpty() ? described.unit : w->form().text(described.unitField);
+        if (s.description != unit)
+            faults << QStringLiteral("%1 says \"%2\" for its unit \"%3\"").arg(name, s.description, unit);
         if (s.text != w->form().text(name))
             faults << QStringLiteral("%1 reads \"%2\", shows \"%3\"").arg(name, s.text, w->form().text(name));
         if (!(field->focusPolicy() & Qt::TabFocus)) faults << name + " is not reached by Tab";

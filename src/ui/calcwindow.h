@@ -126,6 +126,7 @@ private:
     };
     QHash<QString, Relabelled> m_labels;
     QHash<QString, QString> m_qualifiers; // of fields that share a caption: their group's heading
+    QHash<QString, QString> m_unitOf;     // a field whose text is a unit -> the field it is the unit of
     struct Head {
         QTableWidget* table;
         int column;

@@ -404,6 +404,7 @@ QWidget* CalcWindow::buildTable(const Table& table, QWidget* parent) {
             if (const std::optional<Row::Kind> field = cell.field()) {
                 widget = buildField(*field, cell.name, cell.width, area);
                 describe(widget, table.fieldCaption(r, c, m_language), table.fieldUnit(r, m_language));
+                if (!cell.unitField.isEmpty()) m_unitOf.insert(cell.unitField, cell.name);
                 if (caption && !caption->buddy()) {
                     caption->setBuddy(widget);
                     if (field == Row::Kind::Input) m_captions.append(caption);

@@ -37,6 +37,9 @@ void CalcWindow::showControl(const QString& name) {
             edit->setText(m_form.text(name));
             if (edit->isReadOnly()) edit->setCursorPosition(0); // a long result shows its beginning
         }
+        // A unit written by the computation is said with the value it belongs to.
+        if (m_unitOf.contains(name))
+            m_controls.value(m_unitOf.value(name))->setAccessibleDescription(edit->text());
     } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
         if (text->toPlainText() != m_form.text(name)) text->setPlainText(m_form.text(name));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {

@@ -409,8 +409,8 @@ const CalculatorDescription& conveying() {
         load.button = "Command1";
         // The machine's operating point, in boxes Calculate writes captions, values and units into;
         // screen readers call each box by what it holds.
-        const auto box = [](QString name, Bilingual caption) {
-            return Cell{Cell::Kind::Locked, std::move(name), std::move(caption)};
+        const auto box = [](QString name, Bilingual caption, QString unitField = {}) {
+            return Cell{Cell::Kind::Locked, std::move(name), std::move(caption), 0, std::move(unitField)};
         };
         d.elements = {
             Frame{"Frame1",
@@ -440,11 +440,11 @@ const CalculatorDescription& conveying() {
                  Table{{},
                        {{box("Maschine_name", {"Maschine", "machine"}),
                          box("Saugname", {"Bezeichnung Volumenstrom", "flow caption"}),
-                         box("vsaug", {"Saugvermögen", "suction capacity"}),
+                         box("vsaug", {"Saugvermögen", "suction capacity"}, "Saugeinheit"),
                          box("Saugeinheit", {"Einheit Volumenstrom", "flow unit"})},
                         {{},
                          box("Druckname", {"Bezeichnung Druck", "pressure caption"}),
-                         box("Druckwert", {"Druck", "pressure"}),
+                         box("Druckwert", {"Druck", "pressure"}, "Druckeinheit"),
                          box("Druckeinheit", {"Einheit Druck", "pressure unit"})}}}}},
         };
 

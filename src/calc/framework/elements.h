@@ -71,6 +71,9 @@ struct Cell {
     // its table names it.
     Bilingual text = {};
     int width = 0; // a field's width in characters, as for a row's field
+    // A field of the window whose text (written by the computation) is this field's unit; screen
+    // readers say it with the value. Empty: the row's unit label, if any.
+    QString unitField = {};
 
     // The field an Input, Result, Plain or Locked cell holds, of the kind a row's field of that name
     // is; none for labels and empty cells.
