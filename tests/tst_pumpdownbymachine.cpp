@@ -8,6 +8,7 @@
 #include "ui/calculatorwindows.h"
 #include "ui/calcwindow.h"
 #include "ui/keyboard.h"
+#include "ui/messages.h"
 #include "ui/plotwidget.h"
 
 #include <QAccessible>
@@ -46,6 +47,7 @@ private slots:
     void copyAsText();
     void batchRun();
     void tableInTheWindow();
+    void refusedFieldTakesTheFocus();
     void windowFollowsTheMachineType();
 };
 
@@ -216,6 +218,8 @@ void tst_PumpDownByMachine::refusalsNameTheField() {
         const auto c = calculated(setting, compressor ? kLoading : kEvacuation, compressor);
         QVERIFY(!c->form->table(kTable).rows().empty());
         const HandOver before = c->state;
+        QString focused;
+        c->form->setFocusHook([&focused](const QString& name) { focused = name; });
         for (const auto& [field, text] : texts)
             c->form->setText(field, local(text, setting.locale));
         calc::computePumpDownByMachine(*c->form);
@@ -236,6 +240,8 @@ void tst_PumpDownByMachine::refusalsNameTheField() {
         for (const QString& field : named)
             captions << calc::pumpDownByMachine().fieldCaption(field, *c->form);
         QCOMPARE(lines.mid(lines.size() - named.size()), captions);
+        // The first of them takes the focus.
+        QCOMPARE(focused, named.first());
     }
     // The captions as the compressor window has them.
     const auto c = calculated(settings[1], kLoading, true);
@@ -567,6 +573,26 @@ void tst_PumpDownByMachine::tableInTheWindow() {
     // The machine chosen last goes to the main window.
     QCOMPARE(global.app_typ, HandOverValue(kVacuumPump));
     QCOMPARE(global.app_vol, HandOverValue(view->item(view->currentRow(), 4)->text()));
+}
+
+// After a refused Calculate the refused field has the focus, its text selected to be typed over.
+void tst_PumpDownByMachine::refusedFieldTakesTheFocus() {
+    HandOver global;
+    CalculatorWindows windows(global);
+    QList<Message> shown;
+    const ui::MessageHandler previous =
+        ui::setMessageHandler([&shown](QWidget*, const Message& message) { shown << message; });
+    CalcWindow* w = windows.open(calc::pumpDownByMachine(), Language::English);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    for (const auto& [field, text] : kEvacuation)
+        type(w->findChild<QLineEdit*>(field), text);
+    auto* end = w->findChild<QLineEdit*>("p2");
+    type(end, "2000");
+    QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    ui::setMessageHandler(previous);
+    QCOMPARE(shown.size(), qsizetype(1));
+    QCOMPARE(QApplication::focusWidget(), end);
+    QCOMPARE(end->selectedText(), QStringLiteral("2000"));
 }
 
 // A compressor relabels captions, units and heads, as screen readers say them too, with access

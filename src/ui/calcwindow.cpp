@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
@@ -76,6 +77,14 @@ CalcWindow::CalcWindow(const CalculatorDescription& calculator, Language languag
     m_form.setMessageSink([this](const Message& message) {
         flush();
         ui::showMessage(this, message);
+    });
+    // A field the computation points the user to takes the focus with its text selected, to be
+    // typed over.
+    m_form.setFocusHook([this](const QString& name) {
+        QWidget* control = m_controls.value(name);
+        if (!control) return;
+        control->setFocus(Qt::OtherFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->selectAll();
     });
     act([&] { openForm(m_calculator, m_form); });
     fitScreen();

@@ -121,16 +121,23 @@ QStringList fieldOf(duty::Field field) {
     return {};
 }
 
+// Why the search cannot run: the message, and the fields it is about.
+struct Refused {
+    Message message;
+    QStringList fields;
+};
+
 // The query the inputs give, or the message that says which field keeps the search from running.
-std::variant<duty::Query, Message> query(const Form& f) {
+std::variant<duty::Query, Refused> query(const Form& f) {
     const Inputs in = readInputs(f);
     const CalculatorDescription& calculator = pumpDownByMachine();
-    if (!in.unreadable.isEmpty()) return refusal(kWarningStyle, calculator, f, kEnterNumber, in.unreadable);
-    if (in.halfPipe)
-        return refusal(kWarningStyle, calculator, f, kBothOrNeither, {"rohrlaenge", "rohrdurchm"});
+    const auto refused = [&](const Bilingual& need, const QStringList& fields) {
+        return Refused{refusal(kWarningStyle, calculator, f, need, fields), fields};
+    };
+    if (!in.unreadable.isEmpty()) return refused(kEnterNumber, in.unreadable);
+    if (in.halfPipe) return refused(kBothOrNeither, {"rohrlaenge", "rohrdurchm"});
     if (const std::optional<duty::Problem> problem = duty::check(in.query, f.locale()))
-        return refusal(kWarningStyle, calculator, f,
-                       {problem->de + '\n' + kPleaseCheck.de, problem->en + '\n' + kPleaseCheck.en},
+        return refused({problem->de + '\n' + kPleaseCheck.de, problem->en + '\n' + kPleaseCheck.en},
                        fieldOf(problem->field));
     return in.query;
 }
@@ -193,10 +200,11 @@ Row input(const char* captionName, Bilingual caption, const char* field, const c
 } // namespace
 
 void computePumpDownByMachine(Form& f) {
-    const std::variant<duty::Query, Message> asked = query(f);
-    if (const auto* refused = std::get_if<Message>(&asked)) {
+    const std::variant<duty::Query, Refused> asked = query(f);
+    if (const auto* refused = std::get_if<Refused>(&asked)) {
         f.setRows(kTable, {});
-        f.showMessage(*refused);
+        f.showMessage(refused->message);
+        if (!refused->fields.isEmpty()) f.focus(refused->fields.first());
         return;
     }
     const duty::Query& q = std::get<duty::Query>(asked);

@@ -132,6 +132,13 @@ public:
     // The window's hook: called after the program or the user changed a text or position.
     void setViewHook(std::function<void(const QString& name)> hook) { m_viewHook = std::move(hook); }
 
+    // Puts the keyboard focus on a control, as after a message about it; a form without a window
+    // has no focus.
+    void focus(const QString& name) {
+        if (m_focusHook) m_focusHook(name);
+    }
+    void setFocusHook(std::function<void(const QString& name)> hook) { m_focusHook = std::move(hook); }
+
 private:
     void changed(const QString& name);
     // False, after stopping a debug build, for a name the declared window does not have.
@@ -154,6 +161,7 @@ private:
     QSet<QString> m_hidden;
     QHash<QString, std::vector<std::function<void()>>> m_handlers;
     std::function<void(const Message&)> m_messageSink;
+    std::function<void(const QString&)> m_focusHook;
     std::function<void(const QString&)> m_viewHook;
 };
 
