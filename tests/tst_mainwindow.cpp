@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "calc/calculators.h"
 #include "shown.h"
+#include "ui/keyboard.h"
 #include "ui/messages.h"
 
 #include <QAction>
@@ -33,6 +34,7 @@ private slots:
     void notFoundMessage();
     void keyboard();
     void listByKeyboard();
+    void optionByAccessKey();
     void languageSwitchKeepsResults();
     void frequencyClears();
     void allCompressorsFromVacuumPump();
@@ -294,6 +296,27 @@ void tst_MainWindow::keyboard() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
     QTRY_VERIFY(control<QMenu>("Datei")->isVisible());
     control<QMenu>("Datei")->close();
+}
+
+// An option chosen by its access key is chosen when it takes the focus, so that a screen reader
+// announces it chosen; its handling runs at once.
+void tst_MainWindow::optionByAccessKey() {
+    main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main()));
+    auto* compressor = control<QRadioButton>("Option2");
+    const QChar key = ui::accessKey(compressor->text());
+    QVERIFY(!key.isNull());
+    bool chosenOnFocus = false;
+    const QMetaObject::Connection watching =
+        connect(qApp, &QApplication::focusChanged, this, [&](QWidget*, QWidget* now) {
+            if (now == compressor) chosenOnFocus = compressor->isChecked();
+        });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key.toUpper().unicode()), Qt::AltModifier);
+    disconnect(watching);
+    QCOMPARE(QApplication::focusWidget(), compressor);
+    QVERIFY(chosenOnFocus);
+    QCOMPARE(main()->search().type, catalogue::MachineType::Compressor);
+    QCOMPARE(text("druck_ein"), QStringLiteral("0"));
 }
 
 void tst_MainWindow::listByKeyboard() {

@@ -84,10 +84,12 @@ void MainWindow::buildControls() {
         row->addWidget(second);
         row->addStretch(); // the options keep their size, so a click on the blank beside them is no click
         top->addWidget(box);
-        for (QRadioButton* option : {first, second})
+        for (QRadioButton* option : {first, second}) {
             connect(option, &QRadioButton::toggled, this, [this, option](bool on) {
                 if (on) optionClicked(option);
             });
+            ui::chooseBeforeFocus(option);
+        }
     };
     optionFrame("Frame1", Frame1, "Option1", Option1, "Option2", Option2);
     optionFrame("Frame2", Frame2, "Option3", Option3, "Option4", Option4);

@@ -473,6 +473,7 @@ QWidget* CalcWindow::buildOptions(const Options& options, QWidget* parent) {
         button->setObjectName(option.name);
         if (!option.labelName.isEmpty()) button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         button->setAccessibleName(text.trimmed());
+        ui::chooseBeforeFocus(button);
         group->addButton(button);
         const int row = options.sideBySide ? 0 : at;
         const int column = options.sideBySide ? 2 * at : 0;
@@ -482,6 +483,7 @@ QWidget* CalcWindow::buildOptions(const Options& options, QWidget* parent) {
         } else {
             QLabel* beside = label(option.labelName, text, area);
             beside->setBuddy(button);
+            ui::chooseBeforeFocus(beside);
             grid->addWidget(beside, row, column + 1);
             m_captions.append(beside);
         }

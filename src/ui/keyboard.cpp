@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QSet>
 #include <QShortcut>
+#include <QShortcutEvent>
 
 namespace ui {
 
@@ -129,6 +130,30 @@ QString withoutAccessKey(QString text) {
     for (qsizetype i = 0; i < text.size(); ++i)
         if (text[i] == QLatin1Char('&')) text.remove(i, 1); // the next character stays, "&&" too
     return text;
+}
+
+namespace {
+
+class ChooseBeforeFocus : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            return false;
+        auto* option = qobject_cast<QAbstractButton*>(watched);
+        if (auto* label = qobject_cast<QLabel*>(watched))
+            option = qobject_cast<QAbstractButton*>(label->buddy());
+        if (!option || !option->isCheckable() || !option->isEnabled()) return false;
+        option->click();
+        if (option->focusPolicy() != Qt::NoFocus) option->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+};
+
+} // namespace
+
+void chooseBeforeFocus(QWidget* optionOrLabel) {
+    static ChooseBeforeFocus filter;
+    optionOrLabel->installEventFilter(&filter);
 }
 
 void openMenuBarOnF10(QWidget* window, QMenuBar* bar) {

@@ -24,6 +24,11 @@ QChar accessKey(const QString& text);
 // A text without its access key marker, as it shows.
 QString withoutAccessKey(QString text);
 
+// An option, or a label whose buddy is an option, chosen by its access key is chosen before it takes
+// the focus, so that a screen reader announces it chosen (Qt would announce the focus first and
+// choose it a moment later).
+void chooseBeforeFocus(QWidget* optionOrLabel);
+
 // F10 opens the first menu of the window's menu bar, as in most desktop programs.
 void openMenuBarOnF10(QWidget* window, QMenuBar* bar);
 
