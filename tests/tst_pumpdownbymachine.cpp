@@ -544,7 +544,7 @@ void tst_PumpDownByMachine::tableInTheWindow() {
     QVERIFY(std::is_sorted(shown.rbegin(), shown.rend()));
     QCOMPARE(heads->sortIndicatorOrder(), Qt::DescendingOrder);
     QCOMPARE(chosen(), QStringList{"L 09"});
-    QCOMPARE(view->accessibleDescription(), QStringLiteral("Sorted by Time s, descending"));
+    QCOMPARE(view->accessibleDescription(), QStringLiteral("Sorted by Time s, descending. Chosen: L 09"));
 
     // From the keyboard, the table's context menu sorts by a column named by its head; the table
     // says its new order.
@@ -559,7 +559,7 @@ void tst_PumpDownByMachine::tableInTheWindow() {
     emit view->customContextMenuRequested(QPoint(4, 4));
     QCOMPARE(column(0), (QStringList{"L 09", "L 10", "V 25", "V 26"}));
     QCOMPARE(heads->sortIndicatorSection(), 0);
-    QCOMPARE(view->accessibleDescription(), QStringLiteral("Sorted by Name, ascending"));
+    QCOMPARE(view->accessibleDescription(), QStringLiteral("Sorted by Name, ascending. Chosen: L 09"));
     QCOMPARE(chosen(), QStringList{"L 09"});
 
     auto* plot = w->findChild<PlotWidget*>("verlauf");
@@ -569,6 +569,8 @@ void tst_PumpDownByMachine::tableInTheWindow() {
             QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier,
                               view->visualRect(view->model()->index(r, 0)).center());
     QCOMPARE(chosen(), (QStringList{"L 09", "L 10", "V 25", "V 26"}));
+    QCOMPARE(view->accessibleDescription(),
+             QStringLiteral("Sorted by Name, ascending. Chosen: L 09, L 10, V 25, V 26 (last V 26)"));
     QCOMPARE(plot->data().curves.size(), std::size_t{8});
     // The machine chosen last goes to the main window.
     QCOMPARE(global.app_typ, HandOverValue(kVacuumPump));

@@ -73,18 +73,33 @@ void CalcWindow::showTable(const QString& name, QTableWidget* view) {
         heads->setSortIndicator(rows.sortColumn(),
                                 rows.descending() ? Qt::DescendingOrder : Qt::AscendingOrder);
     }
-    // Screen readers hear the order the rows stand in when it changes.
-    QString order;
+    // Screen readers hear the order the rows stand in and the rows chosen (by their first cells,
+    // the last chosen named again) when they change.
+    const bool de = m_language == Language::German;
+    QStringList said;
     if (rows.sortColumn() >= 0 && rows.sortColumn() < view->columnCount()) {
         const QString head = view->horizontalHeaderItem(rows.sortColumn())->text();
-        const bool de = m_language == Language::German;
-        order = (de ? QStringLiteral("Sortiert nach %1, %2") : QStringLiteral("Sorted by %1, %2"))
+        said << (de ? QStringLiteral("Sortiert nach %1, %2") : QStringLiteral("Sorted by %1, %2"))
                     .arg(head, rows.descending()
                                    ? (de ? QStringLiteral("absteigend") : QStringLiteral("descending"))
                                    : (de ? QStringLiteral("aufsteigend") : QStringLiteral("ascending")));
     }
-    if (view->accessibleDescription() != order) {
-        view->setAccessibleDescription(order);
+    QStringList chosenNames;
+    for (const int row : rows.chosen()) {
+        const TableRow& cells = rows.rows()[static_cast<std::size_t>(row)];
+        chosenNames << (cells.empty() ? QString() : cells.front().text);
+    }
+    if (!chosenNames.isEmpty()) {
+        QString chosen = (de ? QStringLiteral("Gewählt: %1") : QStringLiteral("Chosen: %1"))
+                             .arg(chosenNames.join(QStringLiteral(", ")));
+        if (chosenNames.size() > 1)
+            chosen +=
+                (de ? QStringLiteral(" (zuletzt %1)") : QStringLiteral(" (last %1)")).arg(chosenNames.back());
+        said << chosen;
+    }
+    const QString description = said.join(QStringLiteral(". "));
+    if (view->accessibleDescription() != description) {
+        view->setAccessibleDescription(description);
         QAccessibleEvent changed(view, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&changed);
     }
