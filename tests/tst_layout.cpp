@@ -249,7 +249,7 @@ QStringList tabOrder(const CalculatorDescription& calculator) {
             for (const OptionButton& option : options->options)
                 inputs << option.name;
         } else if (const auto* list = std::get_if<ListBox>(&element)) {
-            inputs << list->name;
+            (list->choice ? inputs : results) << list->name;
         } else if (const auto* combo = std::get_if<ComboRow>(&element)) {
             inputs << combo->name;
         } else if (const auto* rows = std::get_if<ResultTable>(&element)) {

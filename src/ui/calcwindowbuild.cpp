@@ -541,7 +541,8 @@ QWidget* CalcWindow::buildList(const ListBox& list, QWidget* parent) {
         if (row >= 0 && m_form.value(name) != row + heads) act([&] { m_form.setValue(name, row + heads); });
     });
     m_controls.insert(name, box);
-    m_inputs.append(box);
+    // A list to choose from is an input; a list of results comes after Calculate.
+    (list.choice ? m_inputs : m_results).append(box);
     return area;
 }
 
