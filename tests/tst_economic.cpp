@@ -783,6 +783,16 @@ void tst_Economic::windowMenus() {
                  setting.language == Language::German ? "Monat 12:   " : "month 12:   ");
         list->scrollToBottom();
         QVERIFY(w->findChild<QLabel*>("List1Heads")->isVisible());
+        // A screen reader says a month as its cells, each after its column's head.
+        const QString spoken =
+            list->item(static_cast<int>(lineOf(12) - 2))->data(Qt::AccessibleTextRole).toString();
+        const QStringList cells = spoken.split(QStringLiteral(", "));
+        QCOMPARE(cells.size(), qsizetype(6));
+        QCOMPARE(cells.first(), setting.language == Language::German ? "Monat 12:" : "month 12:");
+        QVERIFY2(cells[1].startsWith(setting.language == Language::German ? "Energie(1) " : "energy(1) "),
+                 qPrintable(spoken));
+        QVERIFY2(cells[5].startsWith(setting.language == Language::German ? "Profit(2) " : "saving(2) "),
+                 qPrintable(spoken));
 
         // Calculate clears the table before it lists the months again.
         QTest::mouseClick(w->findChild<QPushButton*>("Rechnen"), Qt::LeftButton);

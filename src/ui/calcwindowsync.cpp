@@ -1,5 +1,6 @@
 #include "ui/calcwindow.h"
 
+#include "calc/framework/copytext.h"
 #include "ui/keyboard.h"
 #include "ui/printing.h"
 
@@ -171,11 +172,20 @@ void CalcWindow::showList(const QString& name, QListWidget* list) {
                                       2 * list->frameWidth()));
     }
     if (head.label) {
-        // Screen readers say the heads with the list.
+        // Screen readers say the heads with the list, and an entry as its cells, each after its
+        // column's head (the first cell, which names the entry, on its own).
         const QString shown = items.mid(0, heads).join(QLatin1Char('\n'));
         head.label->setText(shown);
         list->setAccessibleDescription(shown.simplified());
         ui::setHeads(list, items.mid(0, heads));
+        const QStringList headCells = calc::cellsUnderHeads(items.value(0), items.value(0));
+        for (int i = 0; i < list->count(); ++i) {
+            const QStringList cells = calc::cellsUnderHeads(entries[i], items.value(0));
+            QStringList spoken{cells.first()};
+            for (qsizetype c = 1; c < cells.size() && c < headCells.size(); ++c)
+                spoken << headCells[c] + QLatin1Char(' ') + cells[c];
+            list->item(i)->setData(Qt::AccessibleTextRole, spoken.join(QStringLiteral(", ")));
+        }
     }
     list->setCurrentRow(m_form.value(name) - static_cast<int>(heads));
 }

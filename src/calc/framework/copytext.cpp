@@ -8,17 +8,6 @@ QStringList cellsOf(const QString& entry) {
     return entry.split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-// An entry of a fixed-pitch table as cells under its column heads: the blanks between values part
-// them, and the first column keeps the blanks of its own ("month 1:"). An entry of fewer cells (a
-// rule under the heads or between years) stays as it is.
-QStringList inColumns(const QString& entry, qsizetype columns) {
-    QStringList cells = cellsOf(entry);
-    if (cells.size() < columns) return {entry};
-    const qsizetype first = cells.size() - columns + 1;
-    const QString joined = cells.mid(0, first).join(QLatin1Char(' '));
-    return QStringList{joined} + cells.mid(first);
-}
-
 class Writer {
 public:
     Writer(const Form& form)
@@ -66,11 +55,10 @@ public:
                            [&](const ListBox& e) {
                                line({e.caption.in(m_language)});
                                const QStringList& entries = m_form.items(e.name);
-                               const qsizetype columns = e.headLines > 0 && !entries.isEmpty()
-                                                             ? cellsOf(entries.first()).size()
-                                                             : 0;
+                               const QString heads =
+                                   e.headLines > 0 && !entries.isEmpty() ? entries.first() : QString();
                                for (const QString& entry : entries)
-                                   line(columns > 1 ? inColumns(entry, columns) : QStringList{entry});
+                                   line(cellsUnderHeads(entry, heads));
                            },
                            [&](const ComboRow& e) {
                                const int chosen = m_form.value(e.name);
@@ -97,6 +85,15 @@ private:
 };
 
 } // namespace
+
+QStringList cellsUnderHeads(const QString& entry, const QString& heads) {
+    const qsizetype columns = cellsOf(heads).size();
+    QStringList cells = cellsOf(entry);
+    if (columns < 2 || cells.size() < columns) return {entry};
+    const qsizetype first = cells.size() - columns + 1;
+    const QString joined = cells.mid(0, first).join(QLatin1Char(' '));
+    return QStringList{joined} + cells.mid(first);
+}
 
 QString copyText(const CalculatorDescription& calculator, const Form& form) {
     Writer writer(form);

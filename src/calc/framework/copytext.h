@@ -12,4 +12,10 @@ namespace calc {
 // Numbers stand as the window shows them, with the locale's decimal separator.
 QString copyText(const CalculatorDescription& calculator, const Form& form);
 
+// An entry of a list that is a fixed-pitch table under column heads (`heads`, its first head line),
+// as one cell per head: the blanks between values part them, and the first cell keeps the blanks of
+// its own ("month 1:"). An entry of fewer cells (a rule under the heads or between years) stays
+// whole.
+QStringList cellsUnderHeads(const QString& entry, const QString& heads);
+
 } // namespace calc
