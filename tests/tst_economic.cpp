@@ -774,6 +774,7 @@ void tst_Economic::windowMenus() {
         // The rate search, its table shown at the end.
         w->findChild<QAction*>("InternalReturnRate")->trigger();
         QCOMPARE(edit("interestbox")->text(), local("3.23", setting.locale));
+        QCOMPARE(w->focusWidget(), edit("interestbox")); // a screen reader says the rate found
         QCOMPARE(shownIn(w, "npvbox"), local("0.01", setting.locale));
         // The column heads stand above the entries and stay there while they scroll.
         auto* list = w->findChild<QListWidget*>("List1");

@@ -345,6 +345,8 @@ void searchInternalRate(Form& f) {
         }
         if (step <= 0.0001) {
             computeEconomicEfficiency(f);
+            // The rate found takes the focus, so that a screen reader says it.
+            f.focus(QStringLiteral("interestbox"));
             return;
         }
     }
