@@ -452,6 +452,10 @@ void tst_Layout::calculatorsSpeak() {
              qobject_cast<QComboBox*>(control)) &&
             spoken(control).name.trimmed().isEmpty())
             faults << control->objectName() + " has no name";
+    // A drop-down's list, as it opens, is called by the drop-down's caption.
+    for (QComboBox* combo : w->findChildren<QComboBox*>())
+        if (spoken(combo->view()).name.isEmpty() || spoken(combo->view()).name != combo->accessibleName())
+            faults << combo->objectName() + "'s list is called \"" + spoken(combo->view()).name + '"';
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     QLocale::setDefault(english);
 }

@@ -630,6 +630,7 @@ QWidget* CalcWindow::buildCombo(const ComboRow& combo, QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setObjectName(combo.name);
     box->setAccessibleName(combo.caption.in(m_language));
+    box->view()->setAccessibleName(combo.caption.in(m_language)); // its drop-down list, as it opens
     for (const Bilingual& entry : combo.entries)
         box->addItem(entry.in(m_language));
     box->setCurrentIndex(-1);
