@@ -428,6 +428,19 @@ void tst_Layout::calculatorsSpeak() {
             faults << QStringLiteral("%1 says \"%2\" for its unit \"%3\"").arg(name, s.description, unit);
         if (s.text != w->form().text(name))
             faults << QStringLiteral("%1 reads \"%2\", shows \"%3\"").arg(name, s.text, w->form().text(name));
+        // A screen reader that speaks a text run by run hears all of it: the last character's run
+        // reaches the end.
+        if (QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(field)->textInterface();
+            text && text->characterCount() > 0) {
+            int start = -1, end = -1;
+            text->attributes(text->characterCount() - 1, &start, &end);
+            if (start > text->characterCount() - 1 || end != text->characterCount())
+                faults << QStringLiteral("%1's last character has the run %2-%3 of %4")
+                              .arg(name)
+                              .arg(start)
+                              .arg(end)
+                              .arg(text->characterCount());
+        }
         if (!(field->focusPolicy() & Qt::TabFocus)) faults << name + " is not reached by Tab";
         if (!described.input && !s.state.readOnly) faults << name + " is not read-only";
     }

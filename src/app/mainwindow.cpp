@@ -5,6 +5,7 @@
 #include "selection/curveplot.h"
 #include "selection/search.h"
 #include "selection/searchtexts.h"
+#include "ui/accessibletext.h"
 #include "ui/calculatorwindows.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
@@ -49,6 +50,7 @@ MainWindow::MainWindow(HandOver& handOver, CalculatorWindows& calculators, std::
     : m_handOver(handOver)
     , m_calculators(calculators)
     , m_newSearch(std::move(newSearch)) {
+    ui::installAccessibleTextFields();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kProgramName);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -2,6 +2,7 @@
 
 #include "calc/framework/copytext.h"
 #include "calc/framework/openform.h"
+#include "ui/accessibletext.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
 #include "ui/printing.h"
@@ -46,6 +47,7 @@ CalcWindow::CalcWindow(const CalculatorDescription& calculator, Language languag
     , m_reopen(std::move(reopen)) {
     static const bool announced = (QAccessible::installFactory(accessibleCalcWindow), true);
     Q_UNUSED(announced);
+    ui::installAccessibleTextFields();
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(calculator.windowName(language));
     setWindowTitle(calculator.title.in(language));
