@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -36,7 +38,6 @@ public:
         else
             s.editable = true;
         s.selectableText = true;
-        if (edit()->hasSelectedText()) s.selected = true;
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType t) override {
@@ -81,7 +82,12 @@ public:
         *start = edit()->selectionStart();
         *end = edit()->selectionEnd();
     }
-    QString text(int start, int end) const override { return edit()->displayText().mid(start, end - start); }
+    QString text(int start, int end) const override {
+        const QString shown = edit()->displayText();
+        if (end < 0 || end > shown.size()) end = int(shown.size()); // -1: to the end
+        start = std::clamp(start, 0, end);
+        return shown.mid(start, end - start);
+    }
     void removeSelection(int index) override {
         if (index == 0) edit()->deselect();
     }
