@@ -414,6 +414,11 @@ void tst_Layout::calculatorsSpeak() {
     for (const auto& [name, described] : describedFields(*calculator, setting.language)) {
         QWidget* field = w->findChild<QWidget*>(name);
         const Spoken s = spoken(field);
+        // Orca calls a field by the caption that labels it: that caption says the field's name.
+        for (QLabel* caption : w->findChildren<QLabel*>())
+            if (caption->buddy() == field && spoken(caption).name != s.name)
+                faults << QStringLiteral("%1's caption says \"%2\", the field is \"%3\"")
+                              .arg(name, spoken(caption).name, s.name);
         if (calledBy.contains(s.name))
             faults << QStringLiteral("%1 and %2 are both called \"%3\"")
                           .arg(calledBy.value(s.name), name, s.name);

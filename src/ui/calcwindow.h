@@ -81,6 +81,7 @@ private:
     // group where another field shares the caption) and its unit.
     void describe(QWidget* field, const QString& caption, const QString& unit);
     QString spokenName(const QWidget* field, const QString& caption) const;
+    void nameCaptions();
     void placeButtonBar(class QHBoxLayout* body, QVBoxLayout* outer);
 
     // Runs an event's handling: a fault that a computation lets through does not end the

@@ -164,6 +164,20 @@ void CalcWindow::build() {
     column->addLayout(body, 1);
     placeButtonBar(body, column);
     m_outer->addWidget(m_contents);
+    nameCaptions();
+}
+
+void CalcWindow::nameCaptions() {
+    // A screen reader calls a field by the caption that labels it (its buddy) rather than by the
+    // field's own name; the caption carries the field's whole name (with the column or group that
+    // tells it apart), though it shows less.
+    for (QLabel* caption : m_contents->findChildren<QLabel*>()) {
+        const QWidget* field = caption->buddy();
+        if (!field || field->accessibleName().isEmpty()) continue;
+        caption->setAccessibleName(field->accessibleName() == ui::withoutAccessKey(caption->text())
+                                       ? QString()
+                                       : field->accessibleName());
+    }
 }
 
 void CalcWindow::fitScreen() {

@@ -151,6 +151,7 @@ void CalcWindow::showLabel(const QString& name) {
         shown.field->setAccessibleDescription(text);
     else
         shown.field->setAccessibleName(spokenName(shown.field, text));
+    nameCaptions();
     if (m_captions.contains(shown.label)) setAccessKeys();
 }
 
