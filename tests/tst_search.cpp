@@ -239,7 +239,7 @@ void tst_Search::modelClearsStaleResults() {
     m.setInputs({"0", "500", "50", "5"});
     QVERIFY(m.startSearch(english));
     QCOMPARE(m.chosenRow(), 0);
-    const selection::MachineInformation shown = m.information();
+    const selection::MachineRow shown = m.information();
     QCOMPARE(shown.name, m.machines().first());
 
     change(m);
@@ -247,7 +247,7 @@ void tst_Search::modelClearsStaleResults() {
     QCOMPARE(m.machines().isEmpty(), clears);
     QCOMPARE(m.state().machine.isEmpty(), clears);
     QCOMPARE(m.chosenRow(), clears ? -1 : 0);
-    if (clears) QCOMPARE(m.information(), selection::MachineInformation{});
+    if (clears) QCOMPARE(m.information(), selection::MachineRow{});
 }
 
 // A machine chosen shows its evaluation at the operating point; the working principle follows the
@@ -261,7 +261,7 @@ void tst_Search::modelChoosesAndFollowsLanguage() {
     QVERIFY(rows.size() > 1);
     m.choose(1, german);
     QCOMPARE(m.chosenRow(), 1);
-    const selection::MachineInformation& info = m.information();
+    const selection::MachineRow& info = m.information();
     const selection::MachineRow& row = rows.at(1);
     QCOMPARE(
         (QStringList{info.name, info.principle, info.flow, info.reserve, info.limit, info.pressureReserve}),
@@ -284,7 +284,7 @@ void tst_Search::modelChoosesAndFollowsLanguage() {
     m.setInputs({"100000", "500", "50", "5"});
     QVERIFY(!m.startSearch(german));
     QVERIFY(m.machines().isEmpty() && m.chosenRow() == -1);
-    QCOMPARE(m.information(), selection::MachineInformation{});
+    QCOMPARE(m.information(), selection::MachineRow{});
 }
 
 // Get Data from Application: the record's volume flow and pressure, and its machine type when it

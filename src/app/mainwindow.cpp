@@ -460,7 +460,7 @@ void MainWindow::showModel() {
     }
     List1->setCurrentRow(m_model.chosenRow());
 
-    const selection::MachineInformation& info = m_model.information();
+    const selection::MachineRow& info = m_model.information();
     bezeichnung->setText(info.name);
     bauart->setText(info.principle);
     v->setText(info.flow);

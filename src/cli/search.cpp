@@ -22,13 +22,9 @@ SearchResult search(const QCommandLineParser& parser, const QLocale& locale) {
     SearchResult r;
     r.vacuum = model.state().type == catalogue::MachineType::VacuumPump;
     r.language = model.state().language;
-    r.flow = model.inputs().flow;
-    r.pressure = model.inputs().pressure;
-    r.reserve = model.inputs().reserve;
-    r.undersize = model.inputs().undersize;
+    r.inputs = model.inputs();
     // Each machine as the window shows it when its list entry is chosen.
-    for (const selection::MachineRow& m : model.rows(locale))
-        r.machines.append({m.name, m.principle, m.flow, m.reserve, m.limit, m.pressureReserve});
+    r.machines = model.rows(locale);
     if (r.machines.isEmpty()) r.message = selection::notFoundMessage(r.language);
     return r;
 }
@@ -60,22 +56,24 @@ void writeText(QTextStream& out, const SearchResult& r) {
                       unit,
                   QStringLiteral("Pressure Difference Reserve %")};
     QList<QStringList> cells;
-    for (const SearchResult::Machine& m : r.machines)
+    for (const selection::MachineRow& m : r.machines)
         cells.append({m.name, m.principle, m.flow, m.reserve, m.limit, m.pressureReserve});
     printTable(out, heads, cells);
 }
 
 QJsonObject toJson(const SearchResult& r) {
     QJsonArray machines;
-    for (const SearchResult::Machine& m : r.machines)
+    for (const selection::MachineRow& m : r.machines)
         machines.append(QJsonObject{{"name", m.name},
                                     {"principle", m.principle},
                                     {"flow", m.flow},
                                     {"reserve", m.reserve},
                                     {"pressure_limit", m.limit},
                                     {"pressure_reserve", m.pressureReserve}});
-    const QJsonObject inputs{
-        {"flow", r.flow}, {"pressure", r.pressure}, {"reserve", r.reserve}, {"undersize", r.undersize}};
+    const QJsonObject inputs{{"flow", r.inputs.flow},
+                             {"pressure", r.inputs.pressure},
+                             {"reserve", r.inputs.reserve},
+                             {"undersize", r.inputs.undersize}};
     return {{"inputs", inputs},
             {"machines", machines},
             {"message", r.message.isEmpty() ? QJsonValue() : QJsonValue(r.message)}};

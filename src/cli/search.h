@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/language.h"
+#include "selection/searchmodel.h"
 
 #include <QCommandLineParser>
 #include <QJsonObject>
@@ -14,13 +15,9 @@ namespace cli {
 struct SearchResult {
     bool vacuum = true;
     Language language = Language::English;
-    // The inputs as the search normalised them.
-    QString flow, pressure, reserve, undersize;
+    selection::SearchInputs inputs; // as the search normalised them
     // Each machine as the window shows it when its list entry is chosen.
-    struct Machine {
-        QString name, principle, flow, reserve, limit, pressureReserve;
-    };
-    QList<Machine> machines;
+    QList<selection::MachineRow> machines;
     QString message; // that no suitable machine was found; empty when some were
 };
 

@@ -33,9 +33,7 @@ private:
 // Machine type codes, as the hand-over record holds them: values, never translated.
 inline const QString kVacuumPump = QStringLiteral("Vakuumpumpe");
 inline const QString kCompressor = QStringLiteral("Verdichter");
-inline const QString& typeCode(bool vacuum) {
-    return vacuum ? kVacuumPump : kCompressor;
-}
+
 // The hand-over record: an application calculator's result (a volume flow, a pressure and a
 // machine type), written together, which "Get Data from Application" in the main window copies
 // into the search inputs. The application owns the one record; it is the only thing a calculator

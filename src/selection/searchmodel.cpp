@@ -101,7 +101,7 @@ QList<MachineRow> SearchModel::rows(const QLocale& locale) const {
     const double V = num::read(m_inputs.flow, locale).value_or(0);
     QList<MachineRow> rows;
     for (const QString& name : m_machines) {
-        MachineRow row{name, catalogue::workingPrinciple(name, m_state.language), {}, {}, {}, {}};
+        MachineRow row{name, catalogue::workingPrinciple(name, m_state.language)};
         try {
             const Evaluation e = evaluate(m_state.type, m_state.frequency, name, p, V, locale);
             row.flow = e.flow;
@@ -109,7 +109,7 @@ QList<MachineRow> SearchModel::rows(const QLocale& locale) const {
             row.limit = e.limit;
             row.pressureReserve = e.pressureReserve.value_or(QStringLiteral("0"));
         } catch (const StepFailure&) {
-            row.flow = row.reserve = row.limit = row.pressureReserve = QStringLiteral("0");
+            // A machine without a curve shows no figures.
         }
         rows << row;
     }

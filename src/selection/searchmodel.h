@@ -14,22 +14,17 @@
 
 namespace selection {
 
-// What the information area shows of the chosen machine: its designation and working principle,
-// and its evaluation at the operating point ("0" where none was computed).
-struct MachineInformation {
+// A machine evaluated at the operating point: its designation and working principle, and the
+// figures of its evaluation ("0" where none was computed). The information area shows the chosen
+// one; each machine of the selection table is spoken, copied and printed by the command line so.
+struct MachineRow {
     QString name;
     QString principle;
     QString flow = QStringLiteral("0");
     QString reserve = QStringLiteral("0");
     QString limit = QStringLiteral("0");
     QString pressureReserve = QStringLiteral("0");
-    bool operator==(const MachineInformation&) const = default;
-};
-
-// A machine of the selection table evaluated at the operating point, as its list entry is spoken,
-// copied and printed by the command line.
-struct MachineRow {
-    QString name, principle, flow, reserve, limit, pressureReserve;
+    bool operator==(const MachineRow&) const = default;
 };
 
 // The main window without its widgets: the options (machine type, frequency, language), the
@@ -45,7 +40,7 @@ public:
     const QStringList& machines() const { return m_machines; }
     // The row of the chosen machine in the selection table, -1 for none.
     int chosenRow() const;
-    const MachineInformation& information() const { return m_information; }
+    const MachineRow& information() const { return m_information; }
 
     // A machine type restarts the pressure at its neutral value (atmospheric suction, free
     // discharge) and clears the results, chosen again or not.
@@ -80,7 +75,7 @@ private:
     SearchState m_state;
     SearchInputs m_inputs;
     QStringList m_machines;
-    MachineInformation m_information;
+    MachineRow m_information;
 };
 
 } // namespace selection

@@ -599,26 +599,24 @@ QWidget* CalcWindow::buildResultTable(const ResultTable& table, QWidget* parent)
                            2 * view->frameWidth());
     const QString name = table.name;
     // A click on a column's head sorts by it, a second click the other way round.
-    const auto sortBy = [this, name](int column) {
+    const auto sortByColumn = [this, name](int column) {
         const ResultRows& rows = m_form.table(name);
         const bool descending = rows.sortColumn() == column && !rows.descending();
         act([&] { m_form.sortRows(name, column, descending); });
     };
-    connect(heads, &QHeaderView::sectionClicked, this, sortBy);
+    connect(heads, &QHeaderView::sectionClicked, this, sortByColumn);
     // From the keyboard, the table's context menu (the menu key, Shift+F10) sorts by any column
     // shown, named by its head.
     view->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(view, &QWidget::customContextMenuRequested, this, [this, view, sortBy](const QPoint& at) {
+    connect(view, &QWidget::customContextMenuRequested, this, [this, view, sortByColumn](const QPoint& at) {
         QMenu menu(view);
         menu.setObjectName(QStringLiteral("sortMenu"));
         for (int c = 0; c < view->columnCount(); ++c) {
             if (view->isColumnHidden(c)) continue;
             const QString head = view->horizontalHeaderItem(c)->text();
+            const Bilingual sortBy{QStringLiteral("Sortieren nach %1"), QStringLiteral("Sort by %1")};
             QAction* entry =
-                menu.addAction((m_language == Language::German ? QStringLiteral("Sortieren nach %1")
-                                                               : QStringLiteral("Sort by %1"))
-                                   .arg(head),
-                               this, [sortBy, c] { sortBy(c); });
+                menu.addAction(sortBy.in(m_language).arg(head), this, [sortByColumn, c] { sortByColumn(c); });
             entry->setObjectName(QStringLiteral("sortBy%1").arg(c));
         }
         menu.exec(view->viewport()->mapToGlobal(at));

@@ -76,14 +76,15 @@ void CalcWindow::showTable(const QString& name, QTableWidget* view) {
     }
     // Screen readers hear the order the rows stand in and the rows chosen (by their first cells,
     // the last chosen named again) when they change.
-    const bool de = m_language == Language::German;
+    static const Bilingual sorted{QStringLiteral("Sortiert nach %1, %2"), QStringLiteral("Sorted by %1, %2")};
+    static const Bilingual descending{QStringLiteral("absteigend"), QStringLiteral("descending")};
+    static const Bilingual ascending{QStringLiteral("aufsteigend"), QStringLiteral("ascending")};
+    static const Bilingual chosenAre{QStringLiteral("Gewählt: %1"), QStringLiteral("Chosen: %1")};
+    static const Bilingual last{QStringLiteral(" (zuletzt %1)"), QStringLiteral(" (last %1)")};
     QStringList said;
     if (rows.sortColumn() >= 0 && rows.sortColumn() < view->columnCount()) {
         const QString head = view->horizontalHeaderItem(rows.sortColumn())->text();
-        said << (de ? QStringLiteral("Sortiert nach %1, %2") : QStringLiteral("Sorted by %1, %2"))
-                    .arg(head, rows.descending()
-                                   ? (de ? QStringLiteral("absteigend") : QStringLiteral("descending"))
-                                   : (de ? QStringLiteral("aufsteigend") : QStringLiteral("ascending")));
+        said << sorted.in(m_language).arg(head, (rows.descending() ? descending : ascending).in(m_language));
     }
     QStringList chosenNames;
     for (const int row : rows.chosen()) {
@@ -91,11 +92,8 @@ void CalcWindow::showTable(const QString& name, QTableWidget* view) {
         chosenNames << (cells.empty() ? QString() : cells.front().text);
     }
     if (!chosenNames.isEmpty()) {
-        QString chosen = (de ? QStringLiteral("Gewählt: %1") : QStringLiteral("Chosen: %1"))
-                             .arg(chosenNames.join(QStringLiteral(", ")));
-        if (chosenNames.size() > 1)
-            chosen +=
-                (de ? QStringLiteral(" (zuletzt %1)") : QStringLiteral(" (last %1)")).arg(chosenNames.back());
+        QString chosen = chosenAre.in(m_language).arg(chosenNames.join(QStringLiteral(", ")));
+        if (chosenNames.size() > 1) chosen += last.in(m_language).arg(chosenNames.back());
         said << chosen;
     }
     const QString description = said.join(QStringLiteral(". "));

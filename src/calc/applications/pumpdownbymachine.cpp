@@ -52,6 +52,10 @@ bool vacuum(const Form& f) {
     return !f.selected("Option2");
 }
 
+catalogue::MachineType machineType(const Form& f) {
+    return vacuum(f) ? catalogue::MachineType::VacuumPump : catalogue::MachineType::Compressor;
+}
+
 // The inputs as the search takes them, as far as they can be read; an empty optional field
 // (required time, pipe, leak) is none.
 struct Inputs {
@@ -63,7 +67,7 @@ struct Inputs {
 Inputs readInputs(const Form& f) {
     Inputs in;
     duty::Query& q = in.query;
-    q.type = vacuum(f) ? catalogue::MachineType::VacuumPump : catalogue::MachineType::Compressor;
+    q.type = machineType(f);
     q.frequency = f.selected("Option4") ? 60 : 50;
     const auto given = [&](const char* field) { return !f.text(field).trimmed().isEmpty(); };
     const auto read = [&](const char* field) {
@@ -166,7 +170,7 @@ void handOverChosen(Form& f) {
     if (table.chosen().empty()) return;
     const TableRow& chosen = table.rows()[static_cast<std::size_t>(table.chosen().back())];
     if (!chosen[Time].number) return;
-    f.handOver().write(typeCode(vacuum(f)), chosen[EndFlow].text, f.text("p2"));
+    f.handOver().write(catalogue::typeCode(machineType(f)), chosen[EndFlow].text, f.text("p2"));
 }
 
 // Captions, units and heads as the machine type has them, the pipe, leak and equilibrium for
@@ -178,8 +182,9 @@ void showType(Form& f) {
         f.relabel(r.label, r.texts->of(isVacuum).in(f.language()));
     f.setEnabled("Frame3", isVacuum);
     f.setShown("Kopf6", isVacuum); // compressors hold no equilibrium: they load without a leak
-    if (f.text("typ") == typeCode(isVacuum)) return;
-    f.setText("typ", typeCode(isVacuum));
+    const QString& type = catalogue::typeCode(machineType(f));
+    if (f.text("typ") == type) return;
+    f.setText("typ", type);
     f.setText("p1", isVacuum ? QStringLiteral("1000") : QStringLiteral("0"));
     f.setRows(kTable, {});
 }
