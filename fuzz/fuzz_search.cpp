@@ -115,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("the volume flow shown is not the value", machine + ": " + e.flow);
     if (V > 0 && !(e.value >= (1 - *U / 100) * V && e.value <= V * (1 + 0.01 * *R)))
         fail("a machine found lies outside the band", machine + ": " + e.flow);
-    (void)selection::curvePlot({type, frequency, machine, p, V, R, U}, language, locale);
+    (void)selection::curvePlot({type, frequency, machine, p, V, R, U, {}}, language, locale);
     (void)catalogue::workingPrinciple(machine, language);
     return 0;
 }

@@ -14,6 +14,9 @@ std::optional<MachineType> machineType(QStringView code) {
 const QString& typeCode(MachineType type) {
     return type == MachineType::VacuumPump ? kVacuumPump : kCompressor;
 }
+units::Quantity pressureQuantity(MachineType type) {
+    return type == MachineType::VacuumPump ? units::Quantity::Vacuum : units::Quantity::Overpressure;
+}
 namespace {
 
 // Appends the designations "<letter> <first>" to "<letter> <last>", serials as two digits.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/language.h"
+#include "core/units.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,9 @@ enum class MachineType { VacuumPump, Compressor };
 std::optional<MachineType> machineType(QStringView code);
 // The code of a type.
 const QString& typeCode(MachineType type);
+// The pressure a machine of the type is sized at: absolute suction pressure for a vacuum pump,
+// gauge backpressure for a compressor.
+units::Quantity pressureQuantity(MachineType type);
 
 // Designations of a machine type code ("Vakuumpumpe" / "Verdichter") in catalogue order; empty
 // for any other code.

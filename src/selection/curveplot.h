@@ -3,6 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "core/language.h"
 #include "core/plot.h"
+#include "core/units.h"
 
 #include <QLocale>
 
@@ -11,7 +12,7 @@
 namespace selection {
 
 // What the main window plots of a machine of the type at the frequency: its characteristic curve
-// (volume flow in m3/h against pressure in mbar), straight between its points as the evaluation
+// (volume flow against pressure, in the units chosen), straight between its points as the evaluation
 // interpolates it, with the points marked; the machine's own point at the required pressure p, as
 // the evaluation gives it; the required point (p, V) where a volume flow V > 0 is required, with
 // the band of volume flows the search accepts, V * (1 - undersize / 100) to V * (1 + reserve /
@@ -22,7 +23,8 @@ struct CurvePlotInputs {
     catalogue::MachineType type = catalogue::MachineType::VacuumPump;
     int frequency = 50;
     QString machine;
-    std::optional<double> p, V, reserve, undersize;
+    std::optional<double> p, V, reserve, undersize; // p in mbar, V in m3/h
+    units::Choice units;                             // of the axes
 };
 PlotData curvePlot(const CurvePlotInputs& inputs, Language language, const QLocale& locale);
 

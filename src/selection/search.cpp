@@ -17,8 +17,12 @@ void blankToZero(QString& text) {
 
 } // namespace
 
-SearchInputs normalise(SearchInputs in, catalogue::MachineType type, const QLocale& locale) {
+SearchInputs normalise(SearchInputs in, catalogue::MachineType type, const QLocale& locale,
+                       const units::Choice& units) {
     using checked::num;
+    const units::Unit pressureUnit = units[catalogue::pressureQuantity(type)];
+    const auto mbar = [&](const QString& text) { return units::toDefault(num(text, locale), pressureUnit); };
+    const QString atmosphere = units::convertValue(1000, pressureUnit, locale);
     blankToZero(in.flow);
     blankToZero(in.pressure);
     blankToZero(in.reserve);
@@ -27,8 +31,8 @@ SearchInputs normalise(SearchInputs in, catalogue::MachineType type, const QLoca
     if (s.test([&] { return num(in.flow, locale) <= 0; })) in.flow = QStringLiteral("0");
     if (s.test([&] { return num(in.reserve, locale) <= 0; })) in.reserve = QStringLiteral("0");
     if (type == catalogue::MachineType::VacuumPump) {
-        if (s.test([&] { return num(in.pressure, locale) > 1000; })) in.pressure = QStringLiteral("1000");
-        if (s.test([&] { return num(in.pressure, locale) <= 0; })) in.pressure = QStringLiteral("1000");
+        if (s.test([&] { return mbar(in.pressure) > 1000; })) in.pressure = atmosphere;
+        if (s.test([&] { return mbar(in.pressure) <= 0; })) in.pressure = atmosphere;
     }
     if (type == catalogue::MachineType::Compressor) {
         if (s.test([&] { return num(in.pressure, locale) < 0; })) in.pressure = QStringLiteral("0");
@@ -38,14 +42,15 @@ SearchInputs normalise(SearchInputs in, catalogue::MachineType type, const QLoca
 
 namespace {
 
-// The input texts as numbers. They do not change during a walk, so they are read once; an
-// unreadable one fails every check that reads it.
+// The input texts as numbers in m3/h and mbar. They do not change during a walk, so they are read
+// once; an unreadable one fails every check that reads it.
 struct Operands {
     std::optional<double> V, p, R, U;
 
-    Operands(const SearchInputs& in, const QLocale& locale)
-        : V(num::read(in.flow, locale))
-        , p(num::read(in.pressure, locale))
+    Operands(const SearchInputs& in, const QLocale& locale, const units::Choice& units,
+             catalogue::MachineType type)
+        : V(units::readAsDefault(in.flow, units[units::Quantity::Flow], locale))
+        , p(units::readAsDefault(in.pressure, units[catalogue::pressureQuantity(type)], locale))
         , R(num::read(in.reserve, locale))
         , U(num::read(in.undersize, locale)) {}
 };
@@ -73,14 +78,14 @@ bool check(catalogue::MachineType type, int frequency, QStringView machine, cons
 } // namespace
 
 bool fits(catalogue::MachineType type, int frequency, QStringView machine, const SearchInputs& inputs,
-          const QLocale& locale) {
-    return check(type, frequency, machine, Operands(inputs, locale), locale);
+          const QLocale& locale, const units::Choice& units) {
+    return check(type, frequency, machine, Operands(inputs, locale, units, type), locale);
 }
 
 SearchResult search(catalogue::MachineType type, int frequency, const SearchInputs& typed,
-                    const QLocale& locale) {
-    SearchResult result{normalise(typed, type, locale), {}};
-    const Operands operands(result.inputs, locale);
+                    const QLocale& locale, const units::Choice& units) {
+    SearchResult result{normalise(typed, type, locale, units), {}};
+    const Operands operands(result.inputs, locale, units, type);
     for (const QString& designation : catalogue::designations(type))
         if (check(type, frequency, designation, operands, locale)) result.machines.append(designation);
     return result;

@@ -12,8 +12,9 @@ namespace selection {
 // The texts of the four search inputs.
 // The window's fields vol_ein, druck_ein, volzus_ein and vol_undim.
 struct SearchInputs {
-    QString flow;      // required volume flow V, m3/h
-    QString pressure;  // required pressure p, mbar (absolute for a vacuum pump, gauge for a compressor)
+    QString flow;      // required volume flow V, m3/h or the flow unit chosen
+    QString pressure;  // required pressure p, mbar or the pressure unit chosen (absolute for a vacuum
+                       // pump, gauge for a compressor)
     QString reserve;   // maximum capacity reserve R, %
     QString undersize; // maximum undersize of capacity U, %
     bool operator==(const SearchInputs&) const = default;
@@ -21,14 +22,16 @@ struct SearchInputs {
 
 // Start Search's first step: empty or single-blank texts become "0"; an unreadable or
 // non-positive volume flow or reserve becomes "0"; a vacuum pump's pressure outside 0 < p <= 1000
-// becomes "1000", a compressor's below 0 "0". The undersize is left as typed.
-SearchInputs normalise(SearchInputs inputs, catalogue::MachineType type, const QLocale& locale);
+// mbar becomes 1000 mbar (in the unit chosen), a compressor's below 0 "0". The undersize is left as
+// typed.
+SearchInputs normalise(SearchInputs inputs, catalogue::MachineType type, const QLocale& locale,
+                       const units::Choice& units = {});
 
 // The test of one machine (the procedure pruefen): evaluates it and tells whether its rounded
 // volume flow lies inside the band [(1 - U/100) V, V (1 + R/100)], both bounds included; with V = 0
 // every machine passes. A fault anywhere leaves the machine out.
 bool fits(catalogue::MachineType type, int frequency, QStringView machine, const SearchInputs& inputs,
-          const QLocale& locale);
+          const QLocale& locale, const units::Choice& units = {});
 
 struct SearchResult {
     SearchInputs inputs;  // after normalisation, as the text boxes then show them
@@ -36,9 +39,10 @@ struct SearchResult {
 };
 
 // The whole search on the typed inputs: normalises them and walks the catalogue list of the type,
-// testing each machine at the frequency.
+// testing each machine at the frequency. Inputs typed in other units than m3/h and mbar are
+// converted into them as they are read, and the search runs on those.
 SearchResult search(catalogue::MachineType type, int frequency, const SearchInputs& typed,
-                    const QLocale& locale);
+                    const QLocale& locale, const units::Choice& units = {});
 
 // The message shown when no machine passed.
 QString notFoundMessage(Language language);

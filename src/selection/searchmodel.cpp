@@ -41,6 +41,15 @@ void SearchModel::setLanguage(Language language) {
     if (!principle.isEmpty()) m_information.principle = principle;
 }
 
+void SearchModel::setUnits(const units::Choice& units, const QLocale& locale) {
+    const units::Unit flowBefore = flowUnit();
+    const units::Unit pressureBefore = pressureUnit();
+    m_units = units;
+    m_inputs.flow = units::convertTyped(m_inputs.flow, flowBefore, flowUnit(), locale);
+    m_inputs.pressure = units::convertTyped(m_inputs.pressure, pressureBefore, pressureUnit(), locale);
+    choose(chosenRow(), locale);
+}
+
 bool SearchModel::setInputs(const SearchInputs& inputs) {
     if (inputs == m_inputs) return false;
     m_inputs = inputs;
@@ -55,7 +64,7 @@ void SearchModel::clearResults() {
 }
 
 bool SearchModel::startSearch(const QLocale& locale) {
-    const SearchResult result = search(m_state.type, m_state.frequency, m_inputs, locale);
+    const SearchResult result = search(m_state.type, m_state.frequency, m_inputs, locale, m_units);
     m_inputs = result.inputs;
     clearResults();
     m_machines = result.machines;
@@ -69,18 +78,26 @@ void SearchModel::choose(int row, const QLocale& locale) {
     m_state.machine = m_machines.at(row);
     m_information.flow = QStringLiteral("0");
     try {
-        const double p = checked::num(m_inputs.pressure, locale);
-        const double V = checked::num(m_inputs.flow, locale);
-        const Evaluation e = evaluate(m_state.type, m_state.frequency, m_state.machine, p, V, locale);
-        m_information.flow = e.flow;
-        m_information.reserve = e.reserve;
+        const Evaluation e = evaluateAtInputs(m_state.machine, locale);
         m_information.name = m_state.machine;
         m_information.principle = catalogue::workingPrinciple(m_state.machine, m_state.language);
-        m_information.limit = e.limit;
-        if (e.pressureReserve) m_information.pressureReserve = *e.pressureReserve;
+        showFigures(m_information, e, locale);
     } catch (const StepFailure&) {
         // Only a machine without a curve fails; it shows no volume flow.
     }
+}
+
+Evaluation SearchModel::evaluateAtInputs(const QString& machine, const QLocale& locale) const {
+    const double p = units::toDefault(checked::num(m_inputs.pressure, locale), pressureUnit());
+    const double V = units::toDefault(checked::num(m_inputs.flow, locale), flowUnit());
+    return evaluate(m_state.type, m_state.frequency, machine, p, V, locale);
+}
+
+void SearchModel::showFigures(MachineRow& row, const Evaluation& e, const QLocale& locale) const {
+    row.flow = units::convertFigure(e.flow, flowUnit(), locale);
+    row.reserve = e.reserve;
+    row.limit = units::convertFigure(e.limit, pressureUnit(), locale);
+    if (e.pressureReserve) row.pressureReserve = *e.pressureReserve;
 }
 
 bool SearchModel::takeHandOver(const HandOver& handOver, const QLocale& locale) {
@@ -90,24 +107,22 @@ bool SearchModel::takeHandOver(const HandOver& handOver, const QLocale& locale) 
             catalogue::machineType(handOver.app_typ.text(locale)))
         setType(*type);
     SearchInputs inputs = m_inputs;
-    inputs.flow = handOver.app_vol.text(locale);
-    inputs.pressure = handOver.app_druck.text(locale);
+    inputs.flow = units::convertTyped(handOver.app_vol.text(locale), units::Unit::CubicMetrePerHour, flowUnit(),
+                                      locale);
+    inputs.pressure =
+        units::convertTyped(handOver.app_druck.text(locale), units::Unit::Millibar, pressureUnit(), locale);
     setInputs(inputs);
     return true;
 }
 
 QList<MachineRow> SearchModel::rows(const QLocale& locale) const {
-    const double p = num::read(m_inputs.pressure, locale).value_or(0);
-    const double V = num::read(m_inputs.flow, locale).value_or(0);
+    const double p = units::toDefault(num::read(m_inputs.pressure, locale).value_or(0), pressureUnit());
+    const double V = units::toDefault(num::read(m_inputs.flow, locale).value_or(0), flowUnit());
     QList<MachineRow> rows;
     for (const QString& name : m_machines) {
         MachineRow row{name, catalogue::workingPrinciple(name, m_state.language)};
         try {
-            const Evaluation e = evaluate(m_state.type, m_state.frequency, name, p, V, locale);
-            row.flow = e.flow;
-            row.reserve = e.reserve;
-            row.limit = e.limit;
-            row.pressureReserve = e.pressureReserve.value_or(QStringLiteral("0"));
+            showFigures(row, evaluate(m_state.type, m_state.frequency, name, p, V, locale), locale);
         } catch (const StepFailure&) {
             // A machine without a curve shows no figures.
         }
@@ -120,22 +135,23 @@ CurvePlotInputs SearchModel::curveInputs(const QLocale& locale) const {
     return {m_state.type,
             m_state.frequency,
             m_state.machine,
-            num::read(m_inputs.pressure, locale),
-            num::read(m_inputs.flow, locale),
+            units::readAsDefault(m_inputs.pressure, pressureUnit(), locale),
+            units::readAsDefault(m_inputs.flow, flowUnit(), locale),
             num::read(m_inputs.reserve, locale),
-            num::read(m_inputs.undersize, locale)};
+            num::read(m_inputs.undersize, locale),
+            m_units};
 }
 
 QString SearchModel::copyText(const QLocale& locale) const {
     // Inputs as caption, value and unit; then the selection table with each machine's evaluation,
     // one machine per line: tab-separated, so a spreadsheet puts them into columns.
-    const SearchTexts t = searchTexts(m_state.language, m_state.type);
+    const SearchTexts t = searchTexts(m_state.language, m_state.type, m_units);
     const bool vacuum = m_state.type == catalogue::MachineType::VacuumPump;
     QStringList lines{kProgramName};
     const auto line = [&](const QStringList& cells) { lines << cells.join(QLatin1Char('\t')); };
     line({t.machineType, vacuum ? t.vacuumPump : t.compressor});
     line({t.frequency, QStringLiteral("%1 Hz").arg(m_state.frequency)});
-    line({t.flow, m_inputs.flow, QStringLiteral("m³/h")});
+    line({t.flow, m_inputs.flow, t.flowUnit});
     line({t.pressure, m_inputs.pressure, t.pressureUnit});
     line({t.reserve, m_inputs.reserve, QStringLiteral("%")});
     line({t.undersize, m_inputs.undersize, QStringLiteral("%")});
@@ -144,7 +160,7 @@ QString SearchModel::copyText(const QLocale& locale) const {
         const auto withUnit = [](const QString& caption, const QString& unit) {
             return caption + " (" + unit + ")";
         };
-        line({t.name, t.principle, withUnit(t.flowAtPressure, QStringLiteral("m³/h")),
+        line({t.name, t.principle, withUnit(t.flowAtPressure, t.flowUnit),
               withUnit(t.capacityReserve, QStringLiteral("%")), withUnit(t.limit, t.limitUnit),
               withUnit(t.pressureReserve, QStringLiteral("%"))});
         for (const MachineRow& r : rows(locale))

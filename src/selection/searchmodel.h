@@ -3,7 +3,9 @@
 #include "catalogue/catalogue.h"
 #include "core/handover.h"
 #include "core/language.h"
+#include "core/units.h"
 #include "selection/curveplot.h"
+#include "selection/evaluation.h"
 #include "selection/search.h"
 #include "selection/searchstate.h"
 
@@ -15,7 +17,7 @@
 namespace selection {
 
 // A machine evaluated at the operating point: its designation and working principle, and the
-// figures of its evaluation ("0" where none was computed). The information area shows the chosen
+// figures of its evaluation in the units chosen ("0" where none was computed). The information area shows the chosen
 // one; each machine of the selection table is spoken, copied and printed by the command line so.
 struct MachineRow {
     QString name;
@@ -36,7 +38,9 @@ public:
     SearchModel();
 
     const SearchState& state() const { return m_state; }
+    // The input texts as typed, the volume flow and the pressure in the units chosen.
     const SearchInputs& inputs() const { return m_inputs; }
+    const units::Choice& units() const { return m_units; }
     const QStringList& machines() const { return m_machines; }
     // The row of the chosen machine in the selection table, -1 for none.
     int chosenRow() const;
@@ -48,6 +52,9 @@ public:
     void setFrequency(int frequency);
     // The working principle shown follows the language; the results stay.
     void setLanguage(Language language);
+    // Other units: the volume flow and pressure typed are converted into them, and the results,
+    // which stay, are shown in them.
+    void setUnits(const units::Choice& units, const QLocale& locale);
     // Typed texts; the results clear when a text changed. Tells whether one did.
     bool setInputs(const SearchInputs& inputs);
 
@@ -58,7 +65,8 @@ public:
     // a curve shows no volume flow and leaves the rest of the information as it stood.
     void choose(int row, const QLocale& locale);
     // Get Data from Application: the record's machine type (when it names one), volume flow and
-    // pressure. False, and nothing changed, when the record holds no volume flow above 0.
+    // pressure, converted from m3/h and mbar into the units chosen. False, and nothing changed, when
+    // the record holds no volume flow above 0.
     bool takeHandOver(const HandOver& handOver, const QLocale& locale);
 
     // Each machine of the selection table evaluated at the operating point in the inputs.
@@ -71,9 +79,16 @@ public:
 
 private:
     void clearResults();
+    units::Unit flowUnit() const { return m_units[units::Quantity::Flow]; }
+    units::Unit pressureUnit() const { return m_units[catalogue::pressureQuantity(m_state.type)]; }
+    // The evaluation of a machine at the operating point typed, in m3/h and mbar.
+    Evaluation evaluateAtInputs(const QString& machine, const QLocale& locale) const;
+    // The evaluation's figures, in the units chosen.
+    void showFigures(MachineRow& row, const Evaluation& e, const QLocale& locale) const;
 
     SearchState m_state;
     SearchInputs m_inputs;
+    units::Choice m_units;
     QStringList m_machines;
     MachineRow m_information;
 };

@@ -6,7 +6,7 @@
 
 namespace selection {
 
-SearchTexts searchTexts(Language language, catalogue::MachineType type) {
+SearchTexts searchTexts(Language language, catalogue::MachineType type, const units::Choice& units) {
     const bool de = language == Language::German;
     const bool vacuum = type == catalogue::MachineType::VacuumPump;
     const auto text = [de](const char* en, const char* german) {
@@ -25,7 +25,12 @@ SearchTexts searchTexts(Language language, catalogue::MachineType type) {
         text("1  Required Performance Data (Operating Point)", "1  Eingabedaten (Betriebspunkt)");
     t.flow = text("1.1  Suction Capacity", "1.1  Ansaugvolumenstrom");
     t.pressure = typed("1.2  Suction Pressure", "1.2  Backpressure", "1.2  Ansaugdruck", "1.2 Gegendruck");
-    t.pressureUnit = typed("mbar (abs.)", "mbar (g)", "mbar (abs.)", "mbar");
+    t.flowUnit = units::shown(units, units::Quantity::Flow, language);
+    // The German window names a compressor's backpressure by its caption alone.
+    const units::Unit pressureUnit = units[catalogue::pressureQuantity(type)];
+    t.pressureUnit = vacuum ? units::absolute(pressureUnit, language)
+                     : de   ? units::symbol(pressureUnit, language)
+                            : units::gauge(pressureUnit, language);
     t.parameters = text("2  Search Parameters", "2  Suchparameter (bezogen auf Volumenstrom)");
     t.reserve = text("2.1  Max. Capacity Reserve", "2.1  Maximale Reserve/Sicherheit");
     t.undersize = text("2.2  Max. Undersize of Capacity", "2.2  Max. Unterdimensionierung");

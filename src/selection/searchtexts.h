@@ -9,19 +9,19 @@
 namespace selection {
 
 // The main window's captions in a language, for a machine type (some name the suction side of a
-// vacuum pump or the discharge side of a compressor). The window shows them, Copy as Text writes
-// them.
+// vacuum pump or the discharge side of a compressor) and the units chosen. The window shows them,
+// Copy as Text writes them.
 struct SearchTexts {
     QString machineType, vacuumPump, compressor;
     QString frequency;
     QString search;
-    QString operatingPoint, flow, pressure, pressureUnit;
+    QString operatingPoint, flow, flowUnit, pressure, pressureUnit;
     QString parameters, reserve, undersize;
     QString startSearch;
     QString selectionTable;
     QString information, name, principle, flowAtPressure, capacityReserve, limit, limitUnit, pressureReserve;
 };
-SearchTexts searchTexts(Language language, catalogue::MachineType type);
+SearchTexts searchTexts(Language language, catalogue::MachineType type, const units::Choice& units = {});
 
 // Get Data from Application while no calculator has handed a result over.
 Message noApplicationDataMessage(Language language);
