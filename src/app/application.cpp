@@ -49,7 +49,8 @@ private:
 
 } // namespace
 
-Application::Application() {
+Application::Application(const units::Choice& units) {
+    m_calculators.units().set(units);
     // Desktops match the windows to the desktop entry example.kestrava.quarvik.desktop and show
     // the program's icon on every window.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.kestrava.quarvik"));

@@ -10,7 +10,8 @@
 // Search replaces while the rest stays.
 class Application {
 public:
-    Application();
+    // The windows open in the units given (as the settings remember them).
+    explicit Application(const units::Choice& units = {});
     ~Application();
 
     MainWindow* mainWindow() const { return m_main; }

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QSettings>
 
 #include <string_view>
 
@@ -43,6 +44,10 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     readArguments(app);
-    Application program;
+    // The units chosen are remembered from one run to the next.
+    QSettings settings(QStringLiteral("kestrava"), QStringLiteral("quarvik"));
+    Application program(ui::UnitChoice::load(settings));
+    QObject::connect(&program.calculators().units(), &ui::UnitChoice::changed, &app,
+                     [&] { ui::UnitChoice::save(program.calculators().units().choice(), settings); });
     return app.exec();
 }

@@ -12,6 +12,7 @@
 #include "ui/plotwidget.h"
 #include "ui/printing.h"
 #include "ui/screenfit.h"
+#include "ui/unitsmenu.h"
 #include "ui/widgets.h"
 
 #include <QApplication>
@@ -137,8 +138,7 @@ void MainWindow::buildControls() {
     // Section 1 on the left, section 2 on the right.
     Label17 = underlined(plain("Label17"));
     grid->addWidget(Label17, 0, 0, 1, 3);
-    inputRow(1, 0, volumenname, "volumenname", vol_ein, "vol_ein", Label15, "Label15",
-             QStringLiteral("m³/h"));
+    inputRow(1, 0, volumenname, "volumenname", vol_ein, "vol_ein", Label15, "Label15", QString());
     inputRow(2, 0, druckname, "druckname", druck_ein, "druck_ein", druckeinheit, "druckeinheit", QString());
     Command1 = named(new QPushButton(Frame3), "Command1");
     Command1->setDefault(true);
@@ -177,7 +177,7 @@ void MainWindow::buildControls() {
     };
     infoRow(5, Label4, "Label4", bezeichnung, "bezeichnung", nullptr, "", {});
     infoRow(6, Label12, "Label12", bauart, "bauart", nullptr, "", {});
-    infoRow(7, volumenname2, "volumenname2", v, "v", &Label9, "Label9", QStringLiteral("m³/h"));
+    infoRow(7, volumenname2, "volumenname2", v, "v", &Label9, "Label9", QString());
     infoRow(8, Label8, "Label8", sicherheit, "sicherheit", &Label10, "Label10", QStringLiteral("%"));
     infoRow(9, druckname2, "druckname2", pmax, "pmax", &druckeinheit2, "druckeinheit2", QString());
     infoRow(10, p_safety, "p_safety", Label3, "Label3", &Label5, "Label5", QStringLiteral("%"));
@@ -241,6 +241,16 @@ void MainWindow::buildMenus() {
     view->addSeparator();
     item(view, "AlleVerdichter", "All &Compressors", "Alle V&erdichter", [this] { allCompressors(); });
 
+    ui::UnitChoice& units = m_calculators.units();
+    m_unitsMenu = new ui::UnitsMenu(
+        units, {units::Quantity::Flow, units::Quantity::Vacuum, units::Quantity::Overpressure},
+        m_model.state().language, this);
+    menuBar()->addMenu(m_unitsMenu);
+    connect(&units, &ui::UnitChoice::changed, this, [this] {
+        m_model.setUnits(m_calculators.units().choice(), QLocale());
+        relabel();
+    });
+
     // The calculators' menus, from the menu bar down, each made where its first calculator stands.
     QHash<QString, QMenu*> made;
     for (const calc::MenuItem& entry : calc::menu()) {
@@ -276,6 +286,7 @@ void MainWindow::startUp() {
     // Vacuum pump, 50 Hz and English are chosen when the window opens; it is labelled, and takes
     // its size, once at the end.
     m_building = true;
+    m_model.setUnits(m_calculators.units().choice(), QLocale());
     showModel();
     m_building = false;
     relabel();
@@ -311,13 +322,14 @@ void MainWindow::relabel() {
     if (m_building) return;
     const Language language = m_model.state().language;
     const bool de = language == Language::German;
-    const selection::SearchTexts t = selection::searchTexts(language, m_model.state().type);
+    const selection::SearchTexts t = selection::searchTexts(language, m_model.state().type, m_model.units());
     // The other machine type's texts: a caption that depends on the machine type keeps the width
     // of the longer of its two texts, so that the columns stay where they are when the type changes.
-    const selection::SearchTexts other =
-        selection::searchTexts(language, m_model.state().type == catalogue::MachineType::VacuumPump
-                                             ? catalogue::MachineType::Compressor
-                                             : catalogue::MachineType::VacuumPump);
+    const selection::SearchTexts other = selection::searchTexts(
+        language,
+        m_model.state().type == catalogue::MachineType::VacuumPump ? catalogue::MachineType::Compressor
+                                                                   : catalogue::MachineType::VacuumPump,
+        m_model.units());
     const auto typed = [](QLabel* label, const QString& text, const QString& otherText) {
         label->setText(text);
         const QFontMetrics metrics = label->fontMetrics();
@@ -332,6 +344,8 @@ void MainWindow::relabel() {
     Frame3->setTitle(t.search);
     Label17->setText(t.operatingPoint);
     volumenname->setText(t.flow);
+    Label15->setText(t.flowUnit);
+    Label9->setText(t.flowUnit);
     typed(druckname, t.pressure, other.pressure);
     typed(druckeinheit, t.pressureUnit, other.pressureUnit);
     Label18->setText(t.parameters);
@@ -348,6 +362,7 @@ void MainWindow::relabel() {
     typed(druckeinheit2, t.limitUnit, other.limitUnit);
     p_safety->setText(t.pressureReserve);
 
+    m_unitsMenu->setLanguage(language);
     for (const MenuText& m : std::as_const(m_menuTexts)) {
         const QString& text = de ? m.de : m.en;
         if (auto* menu = qobject_cast<QMenu*>(m.item))

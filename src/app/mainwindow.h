@@ -22,7 +22,8 @@ class QAction;
 class PlotWidget;
 namespace ui {
 class ResultField;
-}
+class UnitsMenu;
+} // namespace ui
 
 // Form1: the search inputs, the selection table, the information about the selected machine and
 // the menus that lead to every other function; a view over the search model, which holds what it
@@ -96,6 +97,7 @@ private:
     QLabel *druckname2, *druckeinheit2, *p_safety, *Label5;
     ui::ResultField *bezeichnung, *bauart, *v, *sicherheit, *pmax, *Label3;
     PlotWidget* m_plot;
+    ui::UnitsMenu* m_unitsMenu;
     QGridLayout* m_grid; // Frame3's: inputs, selection table, machine data and the curve
     QSize m_onScreen;    // the contents' size on screen, while laid out for paper
 

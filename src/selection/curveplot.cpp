@@ -64,11 +64,11 @@ PlotData curvePlot(const CurvePlotInputs& in, Language language, const QLocale& 
         if (p) {
             try {
                 const Evaluation e = evaluate(*shown, *p, V.value_or(0), locale);
-                plot.marks.push_back({shownAt(QPointF(*p, e.value)), PlotMark::Symbol::Dot,
-                                      machine + (german ? QStringLiteral(" bei diesem Druck")
-                                                        : QStringLiteral(" at this pressure")),
-                                      units::convertFigure(e.flow, flowUnit, locale) + QLatin1Char(' ') +
-                                          flowSymbol});
+                plot.marks.push_back(
+                    {shownAt(QPointF(*p, e.value)), PlotMark::Symbol::Dot,
+                     machine +
+                         (german ? QStringLiteral(" bei diesem Druck") : QStringLiteral(" at this pressure")),
+                     units::convertFigure(e.flow, flowUnit, locale) + QLatin1Char(' ') + flowSymbol});
             } catch (const StepFailure&) {
                 // A curve the evaluation cannot read has no point of the machine.
             }

@@ -24,7 +24,7 @@ struct CurvePlotInputs {
     int frequency = 50;
     QString machine;
     std::optional<double> p, V, reserve, undersize; // p in mbar, V in m3/h
-    units::Choice units;                             // of the axes
+    units::Choice units;                            // of the axes
 };
 PlotData curvePlot(const CurvePlotInputs& inputs, Language language, const QLocale& locale);
 

@@ -107,8 +107,8 @@ bool SearchModel::takeHandOver(const HandOver& handOver, const QLocale& locale) 
             catalogue::machineType(handOver.app_typ.text(locale)))
         setType(*type);
     SearchInputs inputs = m_inputs;
-    inputs.flow = units::convertTyped(handOver.app_vol.text(locale), units::Unit::CubicMetrePerHour, flowUnit(),
-                                      locale);
+    inputs.flow = units::convertTyped(handOver.app_vol.text(locale), units::Unit::CubicMetrePerHour,
+                                      flowUnit(), locale);
     inputs.pressure =
         units::convertTyped(handOver.app_druck.text(locale), units::Unit::Millibar, pressureUnit(), locale);
     setInputs(inputs);

@@ -17,8 +17,8 @@
 namespace selection {
 
 // A machine evaluated at the operating point: its designation and working principle, and the
-// figures of its evaluation in the units chosen ("0" where none was computed). The information area shows the chosen
-// one; each machine of the selection table is spoken, copied and printed by the command line so.
+// figures of its evaluation in the units chosen ("0" where none was computed). The information area shows the
+// chosen one; each machine of the selection table is spoken, copied and printed by the command line so.
 struct MachineRow {
     QString name;
     QString principle;

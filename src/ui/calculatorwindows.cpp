@@ -12,7 +12,7 @@ CalcWindow* CalculatorWindows::open(const CalculatorDescription& calculator, Lan
     CalcWindow* window = m_open.value(name);
     if (!window) {
         const auto reopen = [this, &calculator, language] { return open(calculator, language); };
-        window = new CalcWindow(calculator, language, m_global, m_kept[name], reopen);
+        window = new CalcWindow(calculator, language, m_global, m_kept[name], m_units, reopen);
         // A closed window is deleted later; until then it is no longer the open one.
         QObject::connect(window, &CalcWindow::closed, [this, name, window] {
             if (m_open.value(name) == window) m_open.remove(name);

@@ -2,6 +2,7 @@
 
 #include "calc/framework/description.h"
 #include "ui/calcwindow.h"
+#include "ui/unitsmenu.h"
 
 #include <QHash>
 #include <QPointer>
@@ -11,7 +12,8 @@
 // The open calculator windows. Each window of a language pair exists at most once; opening an
 // open one brings it to the front unchanged, opening a closed (or closing) one loads it anew. The
 // windows and the variables each keeps outlive the main window; the variables also outlive the
-// window's closing.
+// window's closing. The units the user has chosen, which the main window shares with the
+// calculator windows, live as long as they do.
 class CalculatorWindows {
 public:
     explicit CalculatorWindows(HandOver& global)
@@ -20,9 +22,11 @@ public:
 
     CalcWindow* open(const calc::CalculatorDescription& calculator, Language language);
     CalcWindow* window(const QString& name) const { return m_open.value(name); }
+    ui::UnitChoice& units() { return m_units; }
 
 private:
     HandOver& m_global;
+    ui::UnitChoice m_units;
     QHash<QString, QPointer<CalcWindow>> m_open;
     std::map<QString, calc::KeptValues> m_kept; // by window name; a node stays where it is
 };

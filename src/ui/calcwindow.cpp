@@ -1,4 +1,5 @@
 #include "ui/calcwindow.h"
+#include "ui/unitsmenu.h"
 
 #include "calc/framework/copytext.h"
 #include "calc/framework/openform.h"
@@ -40,10 +41,11 @@ QAccessibleInterface* accessibleCalcWindow(const QString&, QObject* object) {
 } // namespace
 
 CalcWindow::CalcWindow(const CalculatorDescription& calculator, Language language, HandOver& global,
-                       KeptValues& kept, std::function<CalcWindow*()> reopen)
+                       KeptValues& kept, ui::UnitChoice& units, std::function<CalcWindow*()> reopen)
     : m_calculator(calculator)
     , m_language(language)
     , m_form(QLocale(), language, &global, &kept)
+    , m_units(units)
     , m_reopen(std::move(reopen)) {
     static const bool announced = (QAccessible::installFactory(accessibleCalcWindow), true);
     Q_UNUSED(announced);
@@ -88,7 +90,14 @@ CalcWindow::CalcWindow(const CalculatorDescription& calculator, Language languag
         control->setFocus(Qt::OtherFocusReason);
         if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->selectAll();
     });
-    act([&] { openForm(m_calculator, m_form); });
+    act([&] {
+        openForm(m_calculator, m_form);
+        // Loaded in the default units, then shown in those chosen.
+        if (!m_calculator.units.empty()) m_form.setUnits(m_units.choice());
+    });
+    if (!m_calculator.units.empty())
+        connect(&m_units, &ui::UnitChoice::changed, this,
+                [this] { act([&] { m_form.setUnits(m_units.choice()); }); });
     fitScreen();
     setUpKeyboard();
 }

@@ -16,6 +16,9 @@ class QMenuBar;
 class QPushButton;
 class QTableWidget;
 class QVBoxLayout;
+namespace ui {
+class UnitChoice;
+}
 
 // A calculator window built from its description in one language. Its widgets carry the
 // controls' names as object names and are bound to the window's Form: what the user types,
@@ -33,8 +36,9 @@ class CalcWindow : public QWidget {
 public:
     // Builds the window and runs its load step. The window deletes itself when it is closed;
     // `reopen` opens it anew (New Calculation) once it has closed.
+    // A window whose description offers units follows the units chosen.
     CalcWindow(const calc::CalculatorDescription& calculator, Language language, HandOver& global,
-               calc::KeptValues& kept, std::function<CalcWindow*()> reopen);
+               calc::KeptValues& kept, ui::UnitChoice& units, std::function<CalcWindow*()> reopen);
 
     const calc::CalculatorDescription& calculator() const { return m_calculator; }
     Language language() const { return m_language; }
@@ -101,6 +105,7 @@ private:
     const calc::CalculatorDescription& m_calculator;
     Language m_language;
     calc::Form m_form;
+    ui::UnitChoice& m_units;
     std::function<CalcWindow*()> m_reopen;
     QVBoxLayout* m_outer = nullptr;
     QWidget* m_contents = nullptr; // below the menu bar

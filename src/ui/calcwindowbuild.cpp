@@ -1,4 +1,5 @@
 #include "ui/calcwindow.h"
+#include "ui/unitsmenu.h"
 
 #include "ui/keyboard.h"
 #include "ui/plotwidget.h"
@@ -198,7 +199,7 @@ void CalcWindow::fitScreen() {
 }
 
 void CalcWindow::buildMenus(QVBoxLayout* outer) {
-    if (m_calculator.menus.empty()) return;
+    if (m_calculator.menus.empty() && m_calculator.units.empty()) return;
     m_menuBar = new QMenuBar(this);
     for (const Menu& described : m_calculator.menus) {
         QMenu* menu = m_menuBar->addMenu(described.caption.in(m_language));
@@ -215,6 +216,8 @@ void CalcWindow::buildMenus(QVBoxLayout* outer) {
         }
         ui::setAccessKeys(menu->actions()); // entries without an access key of their own get one
     }
+    if (!m_calculator.units.empty())
+        m_menuBar->addMenu(new ui::UnitsMenu(m_units, m_calculator.units, m_language, m_menuBar));
     outer->setMenuBar(m_menuBar);
 }
 

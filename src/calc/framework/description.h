@@ -62,6 +62,10 @@ struct CalculatorDescription {
     QString id; // windows are id + "_d" and id + "_e"
     Bilingual title;
     std::vector<Menu> menus; // a menu bar, left to right; empty: none
+    // The quantities whose units the user chooses in the window's Units menu, after the menus;
+    // empty: the window keeps the units it names. Such a window loads in the default units and is
+    // then told the units chosen (Form::setUnits).
+    std::vector<units::Quantity> units;
     std::vector<Element> elements;
     std::vector<ScrollColumn> scrollBars; // a lined box right of the elements
     std::vector<Button> buttons;

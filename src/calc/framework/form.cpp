@@ -188,6 +188,17 @@ bool Form::shown(const QString& column) const {
     return known(column) && !m_hidden.contains(column);
 }
 
+void Form::setUnits(const units::Choice& units) {
+    if (units == m_units) return;
+    const units::Choice before = std::exchange(m_units, units);
+    for (const auto& handler : m_unitsHandlers)
+        handler(before);
+}
+
+void Form::onUnitsChange(std::function<void(const units::Choice& before)> handler) {
+    m_unitsHandlers.push_back(std::move(handler));
+}
+
 void Form::onChange(const QString& name, std::function<void()> handler) {
     if (!known(name)) return;
     m_handlers[name].push_back(std::move(handler));

@@ -4,6 +4,7 @@
 #include "core/handover.h"
 #include "core/language.h"
 #include "core/message.h"
+#include "core/units.h"
 
 #include <QHash>
 #include <QLocale>
@@ -115,6 +116,11 @@ public:
     void setShown(const QString& column, bool shown);
     bool shown(const QString& column) const;
 
+    // The units chosen for the window (the default units until the window is told others); a
+    // change runs the units handlers with the units before it.
+    const units::Choice& units() const { return m_units; }
+    void setUnits(const units::Choice& units);
+    void onUnitsChange(std::function<void(const units::Choice& before)> handler);
     // Change handlers of fields, scroll bars and combo boxes; click handlers of options, lists and
     // result tables.
     void onChange(const QString& name, std::function<void()> handler);
@@ -160,6 +166,8 @@ private:
     QSet<QString> m_disabled;
     QSet<QString> m_hidden;
     QHash<QString, std::vector<std::function<void()>>> m_handlers;
+    units::Choice m_units;
+    std::vector<std::function<void(const units::Choice&)>> m_unitsHandlers;
     std::function<void(const Message&)> m_messageSink;
     std::function<void(const QString&)> m_focusHook;
     std::function<void(const QString&)> m_viewHook;
