@@ -3,6 +3,7 @@
 #include "shown.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
+#include "ui/unitsmenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The main window as the user meets it, with every message box recorded instead of shown.
@@ -36,6 +39,8 @@ private slots:
     void listByKeyboard();
     void optionByAccessKey();
     void languageSwitchKeepsResults();
+    void unitsMenu();
+    void unitsRemembered();
     void frequencyClears();
     void allCompressorsFromVacuumPump();
     void newSearchAfterGerman();
@@ -340,6 +345,76 @@ void tst_MainWindow::languageSwitchKeepsResults() {
     QCOMPARE(after, before);
     click("Option5");
     QCOMPARE(text("bauart"), QStringLiteral("Side Channel"));
+}
+
+// The Units menu converts what is typed and shows the results, the captions and the plot in the
+// units chosen; the results stay, and the default units give back what was typed.
+void tst_MainWindow::unitsMenu() {
+    type("vol_ein", "100");
+    type("druck_ein", "200");
+    click("Command1");
+    const QStringList machines = listed();
+    const QStringList before = results();
+    QVERIFY(!machines.isEmpty());
+    QVERIFY(control<QAction>("units_metric")->isChecked());
+
+    trigger("units_us");
+    QVERIFY(control<QAction>("units_us")->isChecked());
+    QCOMPARE(text("Label15"), QStringLiteral("cfm"));
+    QCOMPARE(text("druckeinheit"), QStringLiteral("Torr (abs.)"));
+    QCOMPARE(text("vol_ein"), QStringLiteral("58.8577778691476"));
+    QCOMPARE(text("druck_ein"), QStringLiteral("150.012336540834"));
+    QCOMPARE(listed(), machines);
+    QCOMPARE(text("v"), units::convertFigure(before[2], units::Unit::CubicFootPerMinute, englishLocale));
+    QCOMPARE(text("pmax"), units::convertFigure(before[4], units::Unit::Torr, englishLocale));
+    QVERIFY(main()->copyText().contains(QStringLiteral("\t58.8577778691476\tcfm\n")));
+    // A search in these units finds what the same operating point finds in m³/h and mbar.
+    click("Command1");
+    QCOMPARE(listed(), machines);
+
+    // One unit of its own: no system is checked; German names the gauge pressure as the window does.
+    click("Option2");
+    control<QMenu>("units_overpressure")->actions().at(4)->trigger(); // bar
+    QVERIFY(!control<QAction>("units_us")->isChecked() && !control<QAction>("units_metric")->isChecked());
+    QCOMPARE(text("druckeinheit"), QStringLiteral("bar (g)"));
+    click("Option6");
+    QCOMPARE(text("druckeinheit"), QStringLiteral("bar"));
+    QCOMPARE(control<QMenu>("units")->title(), QStringLiteral("&Einheiten"));
+    click("Option5");
+
+    click("Option1");
+    type("vol_ein", "58.8577778691476");
+    type("druck_ein", "150.012336540834");
+    click("Command1");
+    trigger("units_metric");
+    QCOMPARE(text("vol_ein"), QStringLiteral("100"));
+    QCOMPARE(text("druck_ein"), QStringLiteral("200"));
+    QCOMPARE(text("Label15"), QStringLiteral("m³/h"));
+    QCOMPARE(listed(), machines);
+    QCOMPARE(results(), before);
+}
+
+// The units chosen are what the next run starts with; a setting that names no unit of its
+// quantity leaves the default.
+void tst_MainWindow::unitsRemembered() {
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("quarvik.ini")), QSettings::IniFormat);
+    QCOMPARE(ui::UnitChoice::load(settings), units::Choice());
+    units::Choice chosen = units::Choice::of(units::System::US);
+    chosen.set(units::Quantity::Time, units::Unit::Minute);
+    ui::UnitChoice::save(chosen, settings);
+    QCOMPARE(ui::UnitChoice::load(settings), chosen);
+    settings.setValue(QStringLiteral("units/flow"), QStringLiteral("furlongs"));
+    settings.setValue(QStringLiteral("units/time"), QStringLiteral("mbar"));
+    units::Choice expected = chosen;
+    expected.set(units::Quantity::Flow, units::Unit::CubicMetrePerHour);
+    expected.set(units::Quantity::Time, units::Unit::Second);
+    QCOMPARE(ui::UnitChoice::load(settings), expected);
+
+    m_app = std::make_unique<Application>(chosen);
+    QCOMPARE(text("Label15"), QStringLiteral("cfm"));
+    QVERIFY(control<QAction>("units_us")->isChecked() == false);
+    QCOMPARE(text("druck_ein"), QStringLiteral("750.06168270417"));
 }
 
 void tst_MainWindow::frequencyClears() {

@@ -1,6 +1,7 @@
 #include "catalogue/catalogue.h"
 #include "core/handover.h"
 #include "core/language.h"
+#include "selection/curveplot.h"
 #include "selection/evaluation.h"
 #include "selection/search.h"
 #include "selection/searchmodel.h"
@@ -28,6 +29,8 @@ private slots:
     void modelChoosesAndFollowsLanguage();
     void modelTakesHandOver();
     void modelCopyText();
+    void modelInOtherUnits_data();
+    void modelInOtherUnits();
 };
 
 static const QLocale english(QLocale::English, QLocale::UnitedStates);
@@ -338,6 +341,101 @@ void tst_Search::modelCopyText() {
     QCOMPARE(lines[10], QStringList({first.name, first.principle, first.flow, first.reserve, first.limit,
                                      first.pressureReserve})
                             .join(QLatin1Char('\t')));
+}
+
+Q_DECLARE_METATYPE(units::Unit)
+
+// In any unit the search finds the machines the same operating point finds in m³/h and mbar, and
+// shows each figure converted with the digits the default shows; the plot's points move with it.
+void tst_Search::modelInOtherUnits_data() {
+    QTest::addColumn<catalogue::MachineType>("type");
+    QTest::addColumn<units::Unit>("flowUnit");
+    QTest::addColumn<units::Unit>("pressureUnit");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("flow");     // m³/h
+    QTest::addColumn<QString>("pressure"); // mbar
+    const auto vacuum = catalogue::MachineType::VacuumPump;
+    const auto compressor = catalogue::MachineType::Compressor;
+    const auto flows = units::ofKind(units::Kind::Flow);
+    const auto pressures = units::ofKind(units::Kind::Pressure);
+    for (std::size_t i = 0; i < std::max(flows.size(), pressures.size()); ++i) {
+        const units::Unit flow = flows[i % flows.size()].unit;
+        const units::Unit pressure = pressures[i % pressures.size()].unit;
+        const QByteArray tag = QByteArray(units::info(flow).id) + ", " + units::info(pressure).id;
+        QTest::newRow("vacuum pump, " + tag) << vacuum << flow << pressure << english << "100"
+                                             << "200";
+        QTest::newRow("compressor, " + tag) << compressor << flow << pressure << german << "12,5"
+                                            << "700";
+        QTest::newRow("vacuum pump, low, " + tag) << vacuum << flow << pressure << german << "250"
+                                                  << "0,5";
+    }
+}
+
+void tst_Search::modelInOtherUnits() {
+    QFETCH(catalogue::MachineType, type);
+    QFETCH(units::Unit, flowUnit);
+    QFETCH(units::Unit, pressureUnit);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, flow);
+    QFETCH(QString, pressure);
+    selection::SearchModel metric;
+    metric.setType(type);
+    metric.setInputs({flow, pressure, "50", "10"});
+    metric.startSearch(locale);
+    QVERIFY(!metric.machines().isEmpty());
+
+    units::Choice chosen;
+    chosen.set(units::Quantity::Flow, flowUnit);
+    chosen.set(catalogue::pressureQuantity(type), pressureUnit);
+    // The units changed over the inputs typed: the same operating point, exactly.
+    selection::SearchModel other;
+    other.setType(type);
+    other.setInputs({flow, pressure, "50", "10"});
+    other.setUnits(chosen, locale);
+    QCOMPARE(other.inputs().flow,
+             units::convertTyped(flow, units::Unit::CubicMetrePerHour, flowUnit, locale));
+    other.startSearch(locale);
+    QCOMPARE(other.machines(), metric.machines());
+
+    // A value typed in the unit: the machines its value in m³/h and mbar finds.
+    const QString typedFlow = units::convertTyped(flow, units::Unit::CubicMetrePerHour, flowUnit, locale);
+    const QString typedPressure = units::convertTyped(pressure, units::Unit::Millibar, pressureUnit, locale);
+    const auto inDefault = [&](const QString& text, units::Unit unit) {
+        const double x = units::readAsDefault(text, unit, locale).value();
+        return QString::number(x, 'g', 17).replace(QLatin1Char('.'), locale.decimalPoint());
+    };
+    selection::SearchModel typed;
+    typed.setType(type);
+    typed.setUnits(chosen, locale);
+    typed.setInputs({typedFlow, typedPressure, "50", "10"});
+    typed.startSearch(locale);
+    selection::SearchModel converted;
+    converted.setType(type);
+    converted.setInputs({inDefault(typedFlow, flowUnit), inDefault(typedPressure, pressureUnit), "50", "10"});
+    converted.startSearch(locale);
+    QCOMPARE(typed.machines(), converted.machines());
+
+    const QList<selection::MachineRow> rows = other.rows(locale);
+    const QList<selection::MachineRow> defaults = metric.rows(locale);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        QCOMPARE(rows[i].flow, units::convertFigure(defaults[i].flow, flowUnit, locale));
+        QCOMPARE(rows[i].limit, units::convertFigure(defaults[i].limit, pressureUnit, locale));
+        QCOMPARE(rows[i].reserve, defaults[i].reserve);
+        QCOMPARE(rows[i].pressureReserve, defaults[i].pressureReserve);
+    }
+    const PlotData plot = selection::curvePlot(other.curveInputs(locale), Language::English, locale);
+    const PlotData metricPlot = selection::curvePlot(metric.curveInputs(locale), Language::English, locale);
+    const QPointF at = plot.curves.front().points.back();
+    const QPointF metricAt = metricPlot.curves.front().points.back();
+    QCOMPARE(at.x(), units::fromDefault(metricAt.x(), pressureUnit));
+    QCOMPARE(at.y(), units::fromDefault(metricAt.y(), flowUnit));
+    QVERIFY(plot.y.title.endsWith(units::symbol(flowUnit, Language::English)));
+
+    // Back to the default units: the texts typed come back, and so do the figures.
+    other.setUnits({}, locale);
+    QCOMPARE(other.inputs(), metric.inputs());
+    QCOMPARE(other.rows(locale), defaults);
+    QCOMPARE(other.information(), metric.information());
 }
 
 QTEST_APPLESS_MAIN(tst_Search)

@@ -244,7 +244,7 @@ void MainWindow::buildMenus() {
     ui::UnitChoice& units = m_calculators.units();
     m_unitsMenu = new ui::UnitsMenu(
         units, {units::Quantity::Flow, units::Quantity::Vacuum, units::Quantity::Overpressure},
-        m_model.state().language, this);
+        m_model.state().language, menuBar());
     menuBar()->addMenu(m_unitsMenu);
     connect(&units, &ui::UnitChoice::changed, this, [this] {
         m_model.setUnits(m_calculators.units().choice(), QLocale());

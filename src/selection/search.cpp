@@ -40,20 +40,14 @@ SearchInputs normalise(SearchInputs in, catalogue::MachineType type, const QLoca
     return in;
 }
 
+Operands operands(const SearchInputs& in, catalogue::MachineType type, const QLocale& locale,
+                  const units::Choice& units) {
+    return {units::readAsDefault(in.flow, units[units::Quantity::Flow], locale),
+            units::readAsDefault(in.pressure, units[catalogue::pressureQuantity(type)], locale),
+            num::read(in.reserve, locale), num::read(in.undersize, locale)};
+}
+
 namespace {
-
-// The input texts as numbers in m3/h and mbar. They do not change during a walk, so they are read
-// once; an unreadable one fails every check that reads it.
-struct Operands {
-    std::optional<double> V, p, R, U;
-
-    Operands(const SearchInputs& in, const QLocale& locale, const units::Choice& units,
-             catalogue::MachineType type)
-        : V(units::readAsDefault(in.flow, units[units::Quantity::Flow], locale))
-        , p(units::readAsDefault(in.pressure, units[catalogue::pressureQuantity(type)], locale))
-        , R(num::read(in.reserve, locale))
-        , U(num::read(in.undersize, locale)) {}
-};
 
 double need(const std::optional<double>& x) {
     if (!x) throw StepFailure();
@@ -79,15 +73,20 @@ bool check(catalogue::MachineType type, int frequency, QStringView machine, cons
 
 bool fits(catalogue::MachineType type, int frequency, QStringView machine, const SearchInputs& inputs,
           const QLocale& locale, const units::Choice& units) {
-    return check(type, frequency, machine, Operands(inputs, locale, units, type), locale);
+    return check(type, frequency, machine, operands(inputs, type, locale, units), locale);
+}
+
+QStringList fitting(catalogue::MachineType type, int frequency, const Operands& x, const QLocale& locale) {
+    QStringList machines;
+    for (const QString& designation : catalogue::designations(type))
+        if (check(type, frequency, designation, x, locale)) machines.append(designation);
+    return machines;
 }
 
 SearchResult search(catalogue::MachineType type, int frequency, const SearchInputs& typed,
                     const QLocale& locale, const units::Choice& units) {
     SearchResult result{normalise(typed, type, locale, units), {}};
-    const Operands operands(result.inputs, locale, units, type);
-    for (const QString& designation : catalogue::designations(type))
-        if (check(type, frequency, designation, operands, locale)) result.machines.append(designation);
+    result.machines = fitting(type, frequency, operands(result.inputs, type, locale, units), locale);
     return result;
 }
 

@@ -33,6 +33,16 @@ SearchInputs normalise(SearchInputs inputs, catalogue::MachineType type, const Q
 bool fits(catalogue::MachineType type, int frequency, QStringView machine, const SearchInputs& inputs,
           const QLocale& locale, const units::Choice& units = {});
 
+// The inputs as numbers: the volume flow V in m3/h, the pressure p in mbar, the tolerances R and U
+// in %; none where a text cannot be read, which fails every test that needs it.
+struct Operands {
+    std::optional<double> V, p, R, U;
+};
+Operands operands(const SearchInputs& inputs, catalogue::MachineType type, const QLocale& locale,
+                  const units::Choice& units = {});
+// The machines of the type that pass the test at the operands, in catalogue order.
+QStringList fitting(catalogue::MachineType type, int frequency, const Operands& x, const QLocale& locale);
+
 struct SearchResult {
     SearchInputs inputs;  // after normalisation, as the text boxes then show them
     QStringList machines; // designations that passed, in catalogue order

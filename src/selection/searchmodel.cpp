@@ -10,15 +10,21 @@ namespace selection {
 
 namespace {
 
-QString neutralPressure(catalogue::MachineType type) {
-    return type == catalogue::MachineType::VacuumPump ? QStringLiteral("1000") : QStringLiteral("0");
+double neutralPressure(catalogue::MachineType type) {
+    return type == catalogue::MachineType::VacuumPump ? 1000 : 0;
+}
+
+template <typename Converted>
+std::optional<double> valueOf(const QString& text, units::Unit unit,
+                              const std::optional<Converted>& converted, const QLocale& locale) {
+    if (converted && converted->text == text) return converted->value;
+    return units::readAsDefault(text, unit, locale);
 }
 
 } // namespace
 
 SearchModel::SearchModel()
-    : m_inputs{QStringLiteral("0"), neutralPressure(m_state.type), QStringLiteral("50"),
-               QStringLiteral("5")} {}
+    : m_inputs{QStringLiteral("0"), QStringLiteral("1000"), QStringLiteral("50"), QStringLiteral("5")} {}
 
 int SearchModel::chosenRow() const {
     return m_state.machine.isEmpty() ? -1 : int(m_machines.indexOf(m_state.machine));
@@ -26,8 +32,21 @@ int SearchModel::chosenRow() const {
 
 void SearchModel::setType(catalogue::MachineType type) {
     m_state.type = type;
-    m_inputs.pressure = neutralPressure(type);
+    putPressure(neutralPressure(type), QLocale());
     clearResults();
+}
+
+void SearchModel::putPressure(double mbar, const QLocale& locale) {
+    m_inputs.pressure = units::convertValue(mbar, pressureUnit(), locale);
+    m_pressureConverted = Converted{m_inputs.pressure, mbar};
+}
+
+std::optional<double> SearchModel::flowValue(const QLocale& locale) const {
+    return valueOf(m_inputs.flow, flowUnit(), m_flowConverted, locale);
+}
+
+std::optional<double> SearchModel::pressureValue(const QLocale& locale) const {
+    return valueOf(m_inputs.pressure, pressureUnit(), m_pressureConverted, locale);
 }
 
 void SearchModel::setFrequency(int frequency) {
@@ -44,9 +63,14 @@ void SearchModel::setLanguage(Language language) {
 void SearchModel::setUnits(const units::Choice& units, const QLocale& locale) {
     const units::Unit flowBefore = flowUnit();
     const units::Unit pressureBefore = pressureUnit();
+    const std::optional<double> flow = flowValue(locale);
+    const std::optional<double> pressure = pressureValue(locale);
     m_units = units;
-    m_inputs.flow = units::convertTyped(m_inputs.flow, flowBefore, flowUnit(), locale);
-    m_inputs.pressure = units::convertTyped(m_inputs.pressure, pressureBefore, pressureUnit(), locale);
+    if (flow && flowUnit() != flowBefore) {
+        m_inputs.flow = units::convertValue(*flow, flowUnit(), locale);
+        m_flowConverted = Converted{m_inputs.flow, *flow};
+    }
+    if (pressure && pressureUnit() != pressureBefore) putPressure(*pressure, locale);
     choose(chosenRow(), locale);
 }
 
@@ -64,10 +88,16 @@ void SearchModel::clearResults() {
 }
 
 bool SearchModel::startSearch(const QLocale& locale) {
-    const SearchResult result = search(m_state.type, m_state.frequency, m_inputs, locale, m_units);
-    m_inputs = result.inputs;
+    const SearchInputs normalised = normalise(m_inputs, m_state.type, locale, m_units);
+    // A vacuum pump's pressure out of range is atmospheric, exactly.
+    if (normalised.pressure != m_inputs.pressure && m_state.type == catalogue::MachineType::VacuumPump)
+        m_pressureConverted = Converted{normalised.pressure, neutralPressure(m_state.type)};
+    m_inputs = normalised;
+    Operands x = operands(m_inputs, m_state.type, locale, m_units);
+    x.V = flowValue(locale);
+    x.p = pressureValue(locale);
     clearResults();
-    m_machines = result.machines;
+    m_machines = fitting(m_state.type, m_state.frequency, x, locale);
     if (m_machines.isEmpty()) return false;
     choose(0, locale);
     return true;
@@ -88,9 +118,10 @@ void SearchModel::choose(int row, const QLocale& locale) {
 }
 
 Evaluation SearchModel::evaluateAtInputs(const QString& machine, const QLocale& locale) const {
-    const double p = units::toDefault(checked::num(m_inputs.pressure, locale), pressureUnit());
-    const double V = units::toDefault(checked::num(m_inputs.flow, locale), flowUnit());
-    return evaluate(m_state.type, m_state.frequency, machine, p, V, locale);
+    const std::optional<double> p = pressureValue(locale);
+    const std::optional<double> V = flowValue(locale);
+    if (!p || !V) throw StepFailure();
+    return evaluate(m_state.type, m_state.frequency, machine, *p, *V, locale);
 }
 
 void SearchModel::showFigures(MachineRow& row, const Evaluation& e, const QLocale& locale) const {
@@ -107,17 +138,23 @@ bool SearchModel::takeHandOver(const HandOver& handOver, const QLocale& locale) 
             catalogue::machineType(handOver.app_typ.text(locale)))
         setType(*type);
     SearchInputs inputs = m_inputs;
-    inputs.flow = units::convertTyped(handOver.app_vol.text(locale), units::Unit::CubicMetrePerHour,
-                                      flowUnit(), locale);
-    inputs.pressure =
-        units::convertTyped(handOver.app_druck.text(locale), units::Unit::Millibar, pressureUnit(), locale);
+    // Converted into the units chosen, each value remembered as the record holds it; in the
+    // default units the record's texts as they are.
+    const std::optional<double> pressure = handOver.app_druck.number(locale);
+    inputs.flow = units::info(flowUnit()).factor == 1 ? handOver.app_vol.text(locale)
+                                                      : units::convertValue(*volume, flowUnit(), locale);
+    inputs.pressure = pressure && units::info(pressureUnit()).factor != 1
+                          ? units::convertValue(*pressure, pressureUnit(), locale)
+                          : handOver.app_druck.text(locale);
     setInputs(inputs);
+    m_flowConverted = Converted{m_inputs.flow, *volume};
+    if (pressure) m_pressureConverted = Converted{m_inputs.pressure, *pressure};
     return true;
 }
 
 QList<MachineRow> SearchModel::rows(const QLocale& locale) const {
-    const double p = units::toDefault(num::read(m_inputs.pressure, locale).value_or(0), pressureUnit());
-    const double V = units::toDefault(num::read(m_inputs.flow, locale).value_or(0), flowUnit());
+    const double p = pressureValue(locale).value_or(0);
+    const double V = flowValue(locale).value_or(0);
     QList<MachineRow> rows;
     for (const QString& name : m_machines) {
         MachineRow row{name, catalogue::workingPrinciple(name, m_state.language)};
@@ -135,8 +172,8 @@ CurvePlotInputs SearchModel::curveInputs(const QLocale& locale) const {
     return {m_state.type,
             m_state.frequency,
             m_state.machine,
-            units::readAsDefault(m_inputs.pressure, pressureUnit(), locale),
-            units::readAsDefault(m_inputs.flow, flowUnit(), locale),
+            pressureValue(locale),
+            flowValue(locale),
             num::read(m_inputs.reserve, locale),
             num::read(m_inputs.undersize, locale),
             m_units};

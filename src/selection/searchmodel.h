@@ -81,6 +81,9 @@ private:
     void clearResults();
     units::Unit flowUnit() const { return m_units[units::Quantity::Flow]; }
     units::Unit pressureUnit() const { return m_units[catalogue::pressureQuantity(m_state.type)]; }
+    // The volume flow (m3/h) and pressure (mbar) of the inputs; none where unreadable.
+    std::optional<double> flowValue(const QLocale& locale) const;
+    std::optional<double> pressureValue(const QLocale& locale) const;
     // The evaluation of a machine at the operating point typed, in m3/h and mbar.
     Evaluation evaluateAtInputs(const QString& machine, const QLocale& locale) const;
     // The evaluation's figures, in the units chosen.
@@ -89,6 +92,15 @@ private:
     SearchState m_state;
     SearchInputs m_inputs;
     units::Choice m_units;
+    // A volume flow or pressure the model put into other units itself: its text, and the exact
+    // value (m3/h, mbar) it stands for, which reading the text back could miss in the last digit.
+    // A text typed over it is read as typed.
+    struct Converted {
+        QString text;
+        double value = 0;
+    };
+    std::optional<Converted> m_flowConverted, m_pressureConverted;
+    void putPressure(double mbar, const QLocale& locale);
     QStringList m_machines;
     MachineRow m_information;
 };
