@@ -6,6 +6,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/curves.h"
 #include "core/numbers.h"
+#include "core/units.h"
 #include "duty/duty.h"
 #include "duty/texts.h"
 #include "physics/pipe.h"
@@ -25,6 +26,8 @@ using duty::Curve;
 using duty::Reason;
 
 Q_DECLARE_METATYPE(duty::Reason)
+Q_DECLARE_METATYPE(units::Choice)
+Q_DECLARE_METATYPE(units::Unit)
 
 namespace {
 
@@ -127,6 +130,10 @@ private slots:
     void leakHoldsAboveTheUltimatePressure();
     void whyNoneFound_data();
     void whyNoneFound();
+    void headsNameTheUnits_data();
+    void headsNameTheUnits();
+    void refusalsNameLimitsInTheUnitsChosen_data();
+    void refusalsNameLimitsInTheUnitsChosen();
 };
 
 void tst_Duty::curveIsTheEvaluationsInterpolation() {
@@ -282,40 +289,58 @@ void tst_Duty::unreachable_data() {
     QTest::addColumn<double>("end");
     QTest::addColumn<double>("leak");
     QTest::addColumn<Reason>("reason");
+    QTest::addColumn<units::Choice>("units");
     QTest::addColumn<QString>("en");
     QTest::addColumn<QString>("de");
+    const units::Choice metric;
+    const units::Choice si = units::Choice::of(units::System::SI);
+    const units::Choice us = units::Choice::of(units::System::US);
 
     QTest::newRow("below G 01's 910 mbar")
-        << "G 01" << true << 1000.0 << 900.0 << 0.0 << Reason::BelowUltimatePressure
+        << "G 01" << true << 1000.0 << 900.0 << 0.0 << Reason::BelowUltimatePressure << metric
         << "below the ultimate pressure of 910 mbar"
         << "unter dem Endvakuum von 910 mbar";
     QTest::newRow("at V 25's 0.1 mbar, where it pumps nothing")
-        << "V 25" << true << 1000.0 << 0.1 << 0.0 << Reason::AtUltimatePressure
+        << "V 25" << true << 1000.0 << 0.1 << 0.0 << Reason::AtUltimatePressure << metric
         << "at the ultimate pressure of 0.1 mbar, which the pump reaches only after unlimited time"
         << "beim Endvakuum von 0,1 mbar, das die Pumpe erst nach unbegrenzter Zeit erreicht";
     QTest::newRow("start above the curve")
-        << "V 25" << true << 1013.25 << 500.0 << 0.0 << Reason::StartAboveCurve
+        << "V 25" << true << 1013.25 << 500.0 << 0.0 << Reason::StartAboveCurve << metric
         << "the start pressure lies above the curve's first point of 1000 mbar"
         << "der Anfangsdruck liegt über dem ersten Kennlinienpunkt von 1000 mbar";
     // V 25 takes 112 m³/h at 0.2 mbar, 6.222 mbar l/s; a leak of 10 mbar l/s holds the vessel
     // where S p / 3.6 = 10: on the segment from 0.3 mbar (143 m³/h) to 0.2 mbar (112 m³/h).
     QTest::newRow("below the equilibrium pressure")
-        << "V 25" << true << 1000.0 << 0.2 << 10.0 << Reason::AtOrBelowEquilibrium
+        << "V 25" << true << 1000.0 << 0.2 << 10.0 << Reason::AtOrBelowEquilibrium << metric
         << "at or below the equilibrium pressure of 0.2695443 mbar "
            "that the leak holds"
         << "am oder unter dem Gleichgewichtsdruck von 0,2695443 mbar, "
            "den die Leckage hält";
     // At 1000 mbar V 25 takes 250 / 3.6 * 1000 = 69444.44 mbar l/s.
     QTest::newRow("leak above the throughput")
-        << "V 25" << true << 1000.0 << 500.0 << 70000.0 << Reason::LeakExceedsThroughput
+        << "V 25" << true << 1000.0 << 500.0 << 70000.0 << Reason::LeakExceedsThroughput << metric
         << "the leak of 70000 mbar·l/s reaches the throughput of 69444.44 "
            "mbar·l/s at 1000 mbar"
         << "die Leckrate von 70000 mbar·l/s erreicht den Saugstrom von "
            "69444,44 mbar·l/s bei 1000 mbar";
     QTest::newRow("above C 10's 2200 mbar")
-        << "C 10" << false << 0.0 << 2300.0 << 0.0 << Reason::AboveMaximumOverpressure
+        << "C 10" << false << 0.0 << 2300.0 << 0.0 << Reason::AboveMaximumOverpressure << metric
         << "above the maximum overpressure of 2200 mbar"
         << "über dem maximalen Überdruck von 2200 mbar";
+    // In other units the pressures and throughputs as single-precision results: 910 mbar are
+    // 682.55613 Torr, which single precision holds as 682.55615.
+    QTest::newRow("below G 01's ultimate pressure, in Torr")
+        << "G 01" << true << 1000.0 << 900.0 << 0.0 << Reason::BelowUltimatePressure << us
+        << "below the ultimate pressure of 682.5562 Torr"
+        << "unter dem Endvakuum von 682,5562 Torr";
+    QTest::newRow("leak above the throughput, in Pa m³/s and Pa")
+        << "V 25" << true << 1000.0 << 500.0 << 70000.0 << Reason::LeakExceedsThroughput << si
+        << "the leak of 7000 Pa·m³/s reaches the throughput of 6944.444 Pa·m³/s at 100000 Pa"
+        << "die Leckrate von 7000 Pa·m³/s erreicht den Saugstrom von 6944,444 Pa·m³/s bei 100000 Pa";
+    QTest::newRow("above C 10's maximum overpressure, in psi")
+        << "C 10" << false << 0.0 << 2300.0 << 0.0 << Reason::AboveMaximumOverpressure << us
+        << "above the maximum overpressure of 31.9083 psi"
+        << "über dem maximalen Überdruck von 31,9083 psi";
 }
 
 void tst_Duty::unreachable() {
@@ -325,6 +350,7 @@ void tst_Duty::unreachable() {
     QFETCH(double, end);
     QFETCH(double, leak);
     QFETCH(Reason, reason);
+    QFETCH(units::Choice, units);
     QFETCH(QString, en);
     QFETCH(QString, de);
     duty::Outcome o;
@@ -337,8 +363,8 @@ void tst_Duty::unreachable() {
     }
     QVERIFY(!o.time);
     QCOMPARE(o.reason, reason);
-    QCOMPARE(duty::reasonText(o, Language::English, english), en);
-    QCOMPARE(duty::reasonText(o, Language::German, german), de);
+    QCOMPARE(duty::reasonText(o, Language::English, english, units), en);
+    QCOMPARE(duty::reasonText(o, Language::German, german, units), de);
     // Nor does the machine come into a search for the duty.
     duty::Query q;
     q.type = vacuum ? catalogue::MachineType::VacuumPump : catalogue::MachineType::Compressor;
@@ -639,32 +665,62 @@ void tst_Duty::whyNoneFound_data() {
     QTest::addColumn<double>("end");
     QTest::addColumn<double>("leak");
     QTest::addColumn<double>("time");
+    QTest::addColumn<units::Choice>("units");
     QTest::addColumn<QString>("en");
     QTest::addColumn<QString>("de");
+    const units::Choice metric;
+    units::Choice inMinutes;
+    inMinutes.set(units::Quantity::Time, units::Unit::Minute);
     QTest::newRow("below every ultimate pressure")
-        << true << 0.05 << 0.0 << 30.0
+        << true << 0.05 << 0.0 << 30.0 << metric
         << "The end pressure of 0.05 mbar lies at or below the ultimate pressure\nof every vacuum pump; "
            "the lowest is 0.1 mbar."
         << "Der Enddruck von 0,05 mbar liegt am oder unter dem Endvakuum\njeder Vakuumpumpe; das "
            "niedrigste ist 0,1 mbar.";
     QTest::newRow("a leak beyond every pump")
-        << true << 50.0 << 1e6 << 30.0
+        << true << 50.0 << 1e6 << 30.0 << metric
         << "No machine reaches the end pressure.\nThe leak of 1000000 mbar·l/s reaches the throughput of "
            "every vacuum pump;\nthe largest is 611111.1 mbar·l/s at 1000 mbar."
         << "Keine Maschine erreicht den Enddruck.\nDie Leckrate von 1000000 mbar·l/s erreicht den "
            "Saugstrom jeder Vakuumpumpe;\nder größte ist 611111,1 mbar·l/s bei 1000 mbar.";
     QTest::newRow("every pump too slow")
-        << true << 50.0 << 0.0 << 0.001
+        << true << 50.0 << 0.0 << 0.001 << metric
         << "No machine does the duty within the required time.\nEach takes longer than the 0.00105 s "
            "the maximum undersize allows;\nthe fastest takes 3.436 s."
         << "Keine Maschine erfüllt die Aufgabe in der geforderten Zeit.\nJede braucht länger als die "
            "0,00105 s, die die maximale Unterschreitung zulässt;\ndie schnellste braucht 3,436 s.";
     QTest::newRow("every compressor too fast")
-        << false << 100.0 << 0.0 << 1e9
+        << false << 100.0 << 0.0 << 1e9 << metric
         << "No machine does the duty within the required time.\nEach is faster than the 6.666667E+08 s "
            "the maximum reserve allows;\nthe slowest takes 14.438 s."
         << "Keine Maschine erfüllt die Aufgabe in der geforderten Zeit.\nJede ist schneller als die "
            "6,666667E+08 s, die die maximale Reserve zulässt;\ndie langsamste braucht 14,438 s.";
+    // In other units: pressures and throughputs in single precision, times too.
+    QTest::newRow("below every ultimate pressure, in Torr")
+        << true << 0.05 << 0.0 << 30.0 << units::Choice::of(units::System::US)
+        << "The end pressure of 0.03750308 Torr lies at or below the ultimate pressure\nof every vacuum "
+           "pump; "
+           "the lowest is 0.07500616 Torr."
+        << "Der Enddruck von 0,03750308 Torr liegt am oder unter dem Endvakuum\njeder Vakuumpumpe; das "
+           "niedrigste ist 0,07500616 Torr.";
+    QTest::newRow("a leak beyond every pump, in Pa m³/s and Pa")
+        << true << 50.0 << 1e6 << 30.0 << units::Choice::of(units::System::SI)
+        << "No machine reaches the end pressure.\nThe leak of 100000 Pa·m³/s reaches the throughput of "
+           "every vacuum pump;\nthe largest is 61111.11 Pa·m³/s at 100000 Pa."
+        << "Keine Maschine erreicht den Enddruck.\nDie Leckrate von 100000 Pa·m³/s erreicht den "
+           "Saugstrom jeder Vakuumpumpe;\nder größte ist 61111,11 Pa·m³/s bei 100000 Pa.";
+    QTest::newRow("every pump too slow, in minutes")
+        << true << 50.0 << 0.0 << 0.001 << inMinutes
+        << "No machine does the duty within the required time.\nEach takes longer than the 1.75E-05 min "
+           "the maximum undersize allows;\nthe fastest takes 0.05727112 min."
+        << "Keine Maschine erfüllt die Aufgabe in der geforderten Zeit.\nJede braucht länger als die "
+           "1,75E-05 min, die die maximale Unterschreitung zulässt;\ndie schnellste braucht 0,05727112 min.";
+    QTest::newRow("every compressor's maximum below the end, in psi")
+        << false << 100000.0 << 0.0 << 30.0 << units::Choice::of(units::System::US)
+        << "The end overpressure of 1450.377 psig lies at or above the maximum\noverpressure of every "
+           "compressor; the highest is 37.70981 psig."
+        << "Der Endüberdruck von 1450,377 psi (ü) liegt am oder über dem maximalen\nÜberdruck jedes "
+           "Verdichters; der höchste ist 37,70981 psi (ü).";
 }
 
 // A search that finds nothing says why: what keeps every machine from the end, or on which side of
@@ -674,6 +730,7 @@ void tst_Duty::whyNoneFound() {
     QFETCH(double, end);
     QFETCH(double, leak);
     QFETCH(double, time);
+    QFETCH(units::Choice, units);
     QFETCH(QString, en);
     QFETCH(QString, de);
     duty::Query q;
@@ -684,8 +741,117 @@ void tst_Duty::whyNoneFound() {
     q.requiredTime = time;
     QVERIFY(!duty::check(q, english));
     QVERIFY(duty::search(q).empty());
-    QCOMPARE(duty::noneFoundText(q, Language::English, english), en);
-    QCOMPARE(duty::noneFoundText(q, Language::German, german), de);
+    QCOMPARE(duty::noneFoundText(q, Language::English, english, units), en);
+    QCOMPARE(duty::noneFoundText(q, Language::German, german, units), de);
+}
+
+Q_DECLARE_METATYPE(duty::Column)
+
+void tst_Duty::headsNameTheUnits_data() {
+    QTest::addColumn<duty::Column>("column");
+    QTest::addColumn<bool>("vacuum");
+    QTest::addColumn<units::Choice>("units");
+    QTest::addColumn<QString>("en");
+    QTest::addColumn<QString>("de");
+    const units::Choice us = units::Choice::of(units::System::US);
+    units::Choice inMinutes;
+    inMinutes.set(units::Quantity::Time, units::Unit::Minute);
+    QTest::newRow("a compressor's limit, gauge in the engine's units")
+        << duty::Column::Limit << false << units::Choice() << "Max. Overpressure mbar (g)"
+        << "Max. Überdruck mbar (ü)";
+    QTest::newRow("a compressor's limit in psi")
+        << duty::Column::Limit << false << us << "Max. Overpressure psig"
+        << "Max. Überdruck psi (ü)";
+    QTest::newRow("a vacuum pump's limit in Torr")
+        << duty::Column::Limit << true << us << "Ultimate Vacuum Torr (abs.)"
+        << "Endvakuum Torr (abs.)";
+    QTest::newRow("the equilibrium in Pa") << duty::Column::Equilibrium << true
+                                           << units::Choice::of(units::System::SI) << "Equilibrium Pa (abs.)"
+                                           << "Gleichgewichtsdruck Pa (abs.)";
+    QTest::newRow("the speed at the end in cfm")
+        << duty::Column::EndFlow << true << us << "Suction Capacity at End cfm"
+        << "Saugvermögen am Ende cfm";
+    QTest::newRow("the time in minutes") << duty::Column::Time << false << inMinutes << "Time min"
+                                         << "Zeit min";
+}
+
+// A column's head names the unit chosen for its quantity: absolute for vacuum, gauge for compressors.
+void tst_Duty::headsNameTheUnits() {
+    QFETCH(duty::Column, column);
+    QFETCH(bool, vacuum);
+    QFETCH(units::Choice, units);
+    const Bilingual head = duty::columnHead(column, vacuum, units);
+    QTEST(head.en, "en");
+    QTEST(head.de, "de");
+}
+
+void tst_Duty::refusalsNameLimitsInTheUnitsChosen_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<double>("refused"); // in the engine's unit
+    QTest::addColumn<units::Choice>("units");
+    QTest::addColumn<QString>("en");
+    QTest::addColumn<double>("limit"); // as the message names it, in its unit
+    QTest::addColumn<units::Unit>("unit");
+    const units::Choice us = units::Choice::of(units::System::US);
+    const units::Choice si = units::Choice::of(units::System::SI);
+    // 1000 mbar are 750.06168 Torr: the limit named is rounded down, one that can be typed.
+    QTest::newRow("start above the curves, in Torr")
+        << "start" << 1013.25 << us
+        << "The start pressure must lie above 0 and not above 750.0616 Torr (abs.), the first point of the "
+           "machines' curves."
+        << 750.0616 << units::Unit::Torr;
+    QTest::newRow("a million cubic metres, in cubic feet")
+        << "volume" << 2e9 << us << "The vessel volume must be a number above 0 and at most 35314660 ft³."
+        << 35314660.0 << units::Unit::CubicFoot;
+    QTest::newRow("pipe longer than 10 km, in feet")
+        << "length" << 10001.0 << us << "The pipe length must be a number above 0 and at most 32808.39 ft."
+        << 32808.39 << units::Unit::Foot;
+    // 1 mm is 0.0393700787 in: the lower limit is rounded up.
+    QTest::newRow("pipe narrower than 1 mm, in inches")
+        << "diameter" << 0.5 << us << "The pipe diameter must be a number from 0.03937008 to 393.7007 in."
+        << 0.03937008 << units::Unit::Inch;
+    QTest::newRow("pipe wider than 10 m, in inches")
+        << "diameter" << 10001.0 << us << "The pipe diameter must be a number from 0.03937008 to 393.7007 in."
+        << 393.7007 << units::Unit::Inch;
+    QTest::newRow("compressor start below its curves, in Pa")
+        << "overpressure" << -5.0 << si
+        << "The start overpressure must be a number not below 0 Pa (g), the first point of the machines' "
+           "curves."
+        << 0.0 << units::Unit::Pascal;
+    QTest::newRow("negative leak, in Pa m³/s")
+        << "leak" << -1.0 << si << "The leak rate must be a number not below 0 Pa·m³/s." << 0.0
+        << units::Unit::PascalCubicMetrePerSecond;
+}
+
+// A refusal names its limit in the unit chosen for the input, and the value it names is one the
+// check takes.
+void tst_Duty::refusalsNameLimitsInTheUnitsChosen() {
+    QFETCH(QString, what);
+    QFETCH(double, refused);
+    QFETCH(units::Choice, units);
+    QFETCH(double, limit);
+    QFETCH(units::Unit, unit);
+    duty::Query q;
+    q.evacuation = evacuation(100, 1000, 10);
+    q.evacuation.pipe = duty::PipeSize{10, 50};
+    if (what == "overpressure") {
+        q.type = catalogue::MachineType::Compressor;
+        q.loading = {100, 0, 100};
+    }
+    const auto set = [&](double x) {
+        if (what == "start") q.evacuation.start = x;
+        if (what == "volume") q.evacuation.volume = x;
+        if (what == "length") q.evacuation.pipe->length = x;
+        if (what == "diameter") q.evacuation.pipe->diameter = x;
+        if (what == "overpressure") q.loading.start = x;
+        if (what == "leak") q.evacuation.leak = x;
+    };
+    set(refused);
+    const std::optional<duty::Problem> problem = duty::check(q, english, units);
+    QVERIFY(problem);
+    QTEST(problem->en, "en");
+    set(units::toDefault(limit, unit));
+    QVERIFY(!duty::check(q, english, units));
 }
 
 QTEST_APPLESS_MAIN(tst_Duty)

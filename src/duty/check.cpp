@@ -1,5 +1,6 @@
 #include "catalogue/catalogue.h"
 #include "core/handover.h"
+#include "core/numbers.h"
 #include "duty/duty.h"
 #include "duty/texts.h"
 
@@ -24,9 +25,36 @@ bool finite(double x) {
     return std::isfinite(x);
 }
 
+// A limit of an input's range in the unit chosen for the input: in the default unit as a
+// single-precision result is shown; in another to seven significant digits, rounded into the
+// range (an upper limit down, a lower one up), so that the value named is one the check takes.
+QString limitText(double limit, units::Unit unit, bool upper, const QLocale& locale) {
+    if (unit == units::defaultUnit(units::info(unit).kind)) return singleText(limit, locale);
+    const double x = units::fromDefault(limit, unit);
+    if (x == 0 || !finite(x)) return singleText(x, locale);
+    // x = m * 10^-shift with seven digits before the point of m; the powers of ten are exact.
+    const int shift = 6 - static_cast<int>(std::floor(std::log10(std::fabs(x))));
+    const double power = std::pow(10.0, std::abs(shift));
+    const double m = shift >= 0 ? x * power : x / power;
+    const double rounded = upper ? std::floor(m) : std::ceil(m);
+    return num::text(shift >= 0 ? rounded / power : rounded * power, locale);
+}
+
 } // namespace
 
-std::optional<Problem> check(const Query& q, const QLocale& locale) {
+std::optional<Problem> check(const Query& q, const QLocale& locale, const units::Choice& units) {
+    using units::Quantity;
+    const units::Unit pressure = units[q.evacuates() ? Quantity::Vacuum : Quantity::Overpressure];
+    // The units named, in English and German.
+    const auto unitIn = [&](Quantity quantity) {
+        return std::pair{units::symbol(units[quantity], Language::English),
+                         units::symbol(units[quantity], Language::German)};
+    };
+    const auto [volumeEn, volumeDe] = unitIn(Quantity::Volume);
+    const auto [timeEn, timeDe] = unitIn(Quantity::Time);
+    const auto [lengthEn, lengthDe] = unitIn(Quantity::Length);
+    const auto [diameterEn, diameterDe] = unitIn(Quantity::Diameter);
+    const auto [leakEn, leakDe] = unitIn(Quantity::Leak);
     const QStringList& names = catalogue::designations(q.type);
     if (q.frequency != 50 && q.frequency != 60)
         return problem(Field::Frequency, QStringLiteral("The mains frequency must be 50 or 60 Hz."),
@@ -45,45 +73,48 @@ std::optional<Problem> check(const Query& q, const QLocale& locale) {
     for (const QString& name : q.machine ? QStringList{*q.machine} : names)
         if (const std::optional<Curve> c = Curve::load(q.type, q.frequency, name))
             first = q.evacuates() ? std::min(first, c->first()) : std::max(first, c->first());
-    const QString limit = singleText(first, locale);
+    // A vacuum pump's start may lie up to it, a compressor's not below it.
+    const QString limit = limitText(first, pressure, q.evacuates(), locale);
 
     const double volume = q.evacuates() ? q.evacuation.volume : q.loading.volume;
     // Up to a million cubic metres: every time stays a finite number.
-    if (!(volume > 0) || !(volume <= kLargestVolume))
+    if (!(volume > 0) || !(volume <= kLargestVolume)) {
+        const QString largest = limitText(kLargestVolume, units[Quantity::Volume], true, locale);
         return problem(Field::Volume,
-                       QStringLiteral("The vessel volume must be a number above 0 and at most %1 l.")
-                           .arg(singleText(kLargestVolume, locale)),
-                       QStringLiteral("Das Behältervolumen muss eine Zahl über 0 und höchstens %1 l sein.")
-                           .arg(singleText(kLargestVolume, locale)));
+                       QStringLiteral("The vessel volume must be a number above 0 and at most %1 %2.")
+                           .arg(largest, volumeEn),
+                       QStringLiteral("Das Behältervolumen muss eine Zahl über 0 und höchstens %1 %2 sein.")
+                           .arg(largest, volumeDe));
+    }
     if (q.evacuates()) {
         const Evacuation& e = q.evacuation;
         if (!(e.start > 0) || !(e.start <= first))
             return problem(
                 Field::Start,
-                QStringLiteral("The start pressure must lie above 0 and not above %1 mbar (abs.), the first "
+                QStringLiteral("The start pressure must lie above 0 and not above %1 %2, the first "
                                "point of the machines' curves.")
-                    .arg(limit),
-                QStringLiteral("Der Anfangsdruck muss über 0 und darf nicht über %1 mbar (abs.) liegen, dem "
+                    .arg(limit, units::absolute(pressure, Language::English)),
+                QStringLiteral("Der Anfangsdruck muss über 0 und darf nicht über %1 %2 liegen, dem "
                                "ersten Punkt der Kennlinien.")
-                    .arg(limit));
+                    .arg(limit, units::absolute(pressure, Language::German)));
         if (!(e.end > 0) || !(e.end <= e.start))
-            return problem(
-                Field::End,
-                QStringLiteral("The end pressure must lie above 0 mbar (abs.) and not above the start "
-                               "pressure."),
-                QStringLiteral("Der Enddruck muss über 0 mbar (abs.) und darf nicht über dem "
-                               "Anfangsdruck liegen."));
+            return problem(Field::End,
+                           QStringLiteral("The end pressure must lie above 0 %1 and not above the start "
+                                          "pressure.")
+                               .arg(units::absolute(pressure, Language::English)),
+                           QStringLiteral("Der Enddruck muss über 0 %1 und darf nicht über dem "
+                                          "Anfangsdruck liegen.")
+                               .arg(units::absolute(pressure, Language::German)));
     } else {
         const Loading& l = q.loading;
         if (!(l.start >= first) || !finite(l.start))
-            return problem(
-                Field::Start,
-                QStringLiteral("The start overpressure must be a number not below %1 mbar (g), the "
-                               "first point of the machines' curves.")
-                    .arg(limit),
-                QStringLiteral("Der Anfangsüberdruck muss eine Zahl sein, die nicht unter %1 mbar "
-                               "liegt, dem ersten Punkt der Kennlinien.")
-                    .arg(limit));
+            return problem(Field::Start,
+                           QStringLiteral("The start overpressure must be a number not below %1 %2, the "
+                                          "first point of the machines' curves.")
+                               .arg(limit, units::gauge(pressure, Language::English)),
+                           QStringLiteral("Der Anfangsüberdruck muss eine Zahl sein, die nicht unter %1 %2 "
+                                          "liegt, dem ersten Punkt der Kennlinien.")
+                               .arg(limit, units::symbol(pressure, Language::German)));
         if (!(l.end >= l.start) || !finite(l.end))
             return problem(Field::End,
                            QStringLiteral("The end overpressure must be a number not below the start "
@@ -92,8 +123,9 @@ std::optional<Problem> check(const Query& q, const QLocale& locale) {
                                           "Anfangsüberdruck liegt."));
     }
     if (q.requiredTime && (!(*q.requiredTime > 0) || !finite(*q.requiredTime)))
-        return problem(Field::Time, QStringLiteral("The required time must be a number above 0 s."),
-                       QStringLiteral("Die geforderte Zeit muss eine Zahl über 0 s sein."));
+        return problem(Field::Time,
+                       QStringLiteral("The required time must be a number above 0 %1.").arg(timeEn),
+                       QStringLiteral("Die geforderte Zeit muss eine Zahl über 0 %1 sein.").arg(timeDe));
     if (!(q.reserve >= 0) || !finite(q.reserve))
         return problem(Field::Reserve, QStringLiteral("The maximum reserve must be a number not below 0 %."),
                        QStringLiteral("Die maximale Reserve muss eine Zahl nicht unter 0 % sein."));
@@ -103,24 +135,29 @@ std::optional<Problem> check(const Query& q, const QLocale& locale) {
                        QStringLiteral("Die maximale Unterschreitung muss eine Zahl nicht unter 0 % sein."));
     if (q.evacuates() && q.evacuation.pipe) {
         const PipeSize& pipe = *q.evacuation.pipe;
-        if (!(pipe.length > 0) || !(pipe.length <= kLongestPipe))
+        if (!(pipe.length > 0) || !(pipe.length <= kLongestPipe)) {
+            const QString longest = limitText(kLongestPipe, units[Quantity::Length], true, locale);
             return problem(Field::PipeLength,
-                           QStringLiteral("The pipe length must be a number above 0 and at most %1 m.")
-                               .arg(singleText(kLongestPipe, locale)),
-                           QStringLiteral("Die Rohrlänge muss eine Zahl über 0 und höchstens %1 m sein.")
-                               .arg(singleText(kLongestPipe, locale)));
-        if (!(pipe.diameter >= kPipeDiameters.first) || !(pipe.diameter <= kPipeDiameters.second))
-            return problem(
-                Field::PipeDiameter,
-                QStringLiteral("The pipe diameter must be a number from %1 to %2 mm.")
-                    .arg(singleText(kPipeDiameters.first, locale), singleText(kPipeDiameters.second, locale)),
-                QStringLiteral("Der Rohrdurchmesser muss eine Zahl von %1 bis %2 mm sein.")
-                    .arg(singleText(kPipeDiameters.first, locale),
-                         singleText(kPipeDiameters.second, locale)));
+                           QStringLiteral("The pipe length must be a number above 0 and at most %1 %2.")
+                               .arg(longest, lengthEn),
+                           QStringLiteral("Die Rohrlänge muss eine Zahl über 0 und höchstens %1 %2 sein.")
+                               .arg(longest, lengthDe));
+        }
+        if (!(pipe.diameter >= kPipeDiameters.first) || !(pipe.diameter <= kPipeDiameters.second)) {
+            const units::Unit unit = units[Quantity::Diameter];
+            const QString from = limitText(kPipeDiameters.first, unit, false, locale);
+            const QString to = limitText(kPipeDiameters.second, unit, true, locale);
+            return problem(Field::PipeDiameter,
+                           QStringLiteral("The pipe diameter must be a number from %1 to %2 %3.")
+                               .arg(from, to, diameterEn),
+                           QStringLiteral("Der Rohrdurchmesser muss eine Zahl von %1 bis %2 %3 sein.")
+                               .arg(from, to, diameterDe));
+        }
     }
     if (q.evacuates() && (!(q.evacuation.leak >= 0) || !finite(q.evacuation.leak)))
-        return problem(Field::Leak, QStringLiteral("The leak rate must be a number not below 0 mbar·l/s."),
-                       QStringLiteral("Die Leckrate muss eine Zahl nicht unter 0 mbar·l/s sein."));
+        return problem(Field::Leak,
+                       QStringLiteral("The leak rate must be a number not below 0 %1.").arg(leakEn),
+                       QStringLiteral("Die Leckrate muss eine Zahl nicht unter 0 %1 sein.").arg(leakDe));
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/curve.h"
+#include "core/units.h"
 
 #include <QLocale>
 #include <QString>
@@ -133,8 +134,8 @@ struct Problem {
     QString de; // German
 };
 // The first problem of the query's inputs, in the order of Field; nullopt when it can be searched.
-// Numbers in the messages are written in the locale's form.
-std::optional<Problem> check(const Query& query, const QLocale& locale);
+// Numbers in the messages are written in the locale's form and in the units chosen.
+std::optional<Problem> check(const Query& query, const QLocale& locale, const units::Choice& units = {});
 
 struct Found {
     QString name; // designation

@@ -9,26 +9,40 @@
 
 namespace duty {
 
-Bilingual columnHead(Column column, bool vacuum) {
+namespace {
+
+using units::Quantity;
+
+// A value the engine computed (in the default unit of the unit's kind) as a single-precision
+// result is shown: in the default unit as singleText, in another converted.
+QString valueText(double x, units::Unit unit, const QLocale& locale) {
+    if (unit == units::defaultUnit(units::info(unit).kind)) return singleText(x, locale);
+    return units::convertValue(x, unit, locale, 7);
+}
+
+} // namespace
+
+Bilingual columnHead(Column column, bool vacuum, const units::Choice& units) {
+    const auto head = [&](const char* de, const char* en, Quantity quantity) {
+        return Bilingual{
+            QString::fromUtf8(de) + QLatin1Char(' ') + units::shown(units, quantity, Language::German),
+            QString::fromUtf8(en) + QLatin1Char(' ') + units::shown(units, quantity, Language::English)};
+    };
     switch (column) {
     case Column::Name:
         return {QStringLiteral("Bezeichnung"), QStringLiteral("Name")};
     case Column::Principle:
         return {QStringLiteral("Funktionsprinzip"), QStringLiteral("Working Principle")};
     case Column::Time:
-        return {QStringLiteral("Zeit s"), QStringLiteral("Time s")};
+        return head("Zeit", "Time", Quantity::Time);
     case Column::Limit:
-        return vacuum ? Bilingual{QStringLiteral("Endvakuum mbar (abs.)"),
-                                  QStringLiteral("Ultimate Vacuum mbar (abs.)")}
-                      : Bilingual{QStringLiteral("Max. Überdruck mbar (ü)"),
-                                  QStringLiteral("Max. Overpressure mbar (g)")};
+        return vacuum ? head("Endvakuum", "Ultimate Vacuum", Quantity::Vacuum)
+                      : head("Max. Überdruck", "Max. Overpressure", Quantity::Overpressure);
     case Column::EndFlow:
-        return vacuum ? Bilingual{QStringLiteral("Saugvermögen am Ende m³/h"),
-                                  QStringLiteral("Suction Capacity at End m³/h")}
-                      : Bilingual{QStringLiteral("Volumenstrom am Ende m³/h"),
-                                  QStringLiteral("Volume Flow at End m³/h")};
+        return vacuum ? head("Saugvermögen am Ende", "Suction Capacity at End", Quantity::Flow)
+                      : head("Volumenstrom am Ende", "Volume Flow at End", Quantity::Flow);
     case Column::Equilibrium:
-        return {QStringLiteral("Gleichgewichtsdruck mbar (abs.)"), QStringLiteral("Equilibrium mbar (abs.)")};
+        return head("Gleichgewichtsdruck", "Equilibrium", Quantity::Vacuum);
     case Column::Reason:
         return {QStringLiteral("Grund"), QStringLiteral("Reason")};
     }
@@ -39,18 +53,19 @@ QString singleText(double x, const QLocale& locale) {
     return num::text(QString::number(x, 'g', 7).toDouble(), locale);
 }
 
-QString timeText(double t, const QLocale& locale) {
+QString timeText(double t, const QLocale& locale, units::Unit unit) {
+    if (unit != units::Unit::Second) return units::convertValue(t, unit, locale, 7);
     if (!(t <= std::numeric_limits<float>::max())) return num::text(t, locale);
     float shown = static_cast<float>(t);
     if (shown >= 1) shown = num::roundHalfUp(shown, 3);
     return num::text(shown, locale);
 }
 
-QString equilibriumText(double pressure, const QLocale& locale) {
-    return num::text(static_cast<float>(pressure), locale);
+QString equilibriumText(double pressure, const QLocale& locale, units::Unit unit) {
+    return units::convertValue(pressure, unit, locale, 7);
 }
 
-QString noneFoundText(const Query& q, Language language, const QLocale& locale) {
+QString noneFoundText(const Query& q, Language language, const QLocale& locale, const units::Choice& units) {
     const bool de = language == Language::German;
     const std::optional<double> required = q.requiredTime;
     const double fastest = required ? *required / (1 + q.reserve / 100) : 0;
@@ -96,128 +111,124 @@ QString noneFoundText(const Query& q, Language language, const QLocale& locale) 
     const QString none = de ? QStringLiteral("Keine Maschine erfüllt die Aufgabe in der geforderten Zeit.")
                             : QStringLiteral("No machine does the duty within the required time.");
     if (machines == 0) return none;
+    // The numbers and their units in the units chosen.
+    const units::Unit pressure = units[q.evacuates() ? Quantity::Vacuum : Quantity::Overpressure];
+    const units::Unit leakUnit = units[Quantity::Leak];
+    const units::Unit timeUnit = units[Quantity::Time];
+    const QString p = units::symbol(pressure, language);
+    const QString l = units::symbol(leakUnit, language);
+    const QString s = units::symbol(timeUnit, language);
+    const auto inPressure = [&](double x) { return valueText(x, pressure, locale); };
+    const auto inTime = [&](double x) { return timeText(x, locale, timeUnit); };
     if (!quickest) {
-        const QString end = singleText(q.evacuates() ? q.evacuation.end : q.loading.end, locale);
+        const QString end = inPressure(q.evacuates() ? q.evacuation.end : q.loading.end);
+        const QString leak = valueText(q.evacuation.leak, leakUnit, locale);
         if (leakTooLarge == refusedAll && leakTooLarge > 0)
-            return de ? QStringLiteral("Keine Maschine erreicht den Enddruck.\nDie Leckrate von %1 mbar·l/s "
-                                       "erreicht den Saugstrom "
-                                       "jeder Vakuumpumpe;\nder größte ist %2 mbar·l/s bei %3 mbar.")
-                            .arg(singleText(q.evacuation.leak, locale), singleText(largestThroughput, locale),
-                                 singleText(at, locale))
-                      : QStringLiteral("No machine reaches the end pressure.\nThe leak of %1 mbar·l/s "
-                                       "reaches the throughput of "
-                                       "every vacuum pump;\nthe largest is %2 mbar·l/s at %3 mbar.")
-                            .arg(singleText(q.evacuation.leak, locale), singleText(largestThroughput, locale),
-                                 singleText(at, locale));
+            return (de ? QStringLiteral(
+                             "Keine Maschine erreicht den Enddruck.\nDie Leckrate von %1 %4 erreicht "
+                             "den Saugstrom jeder Vakuumpumpe;\nder größte ist %2 %4 bei %3 %5.")
+                       : QStringLiteral("No machine reaches the end pressure.\nThe leak of %1 %4 reaches the "
+                                        "throughput of every vacuum pump;\nthe largest is %2 %4 at %3 %5."))
+                .arg(leak, valueText(largestThroughput, leakUnit, locale), inPressure(at), l, p);
         if (q.evacuates() && std::isfinite(reached)) {
             if (q.evacuation.leak > 0)
-                return de ? QStringLiteral(
-                                "Keine Vakuumpumpe erreicht gegen die Leckrate von %1 mbar·l/s\nden "
-                                "Enddruck von %2 mbar;\nder niedrigste Druck, den eine hält, ist %3 "
-                                "mbar.")
-                                .arg(singleText(q.evacuation.leak, locale), end, singleText(reached, locale))
-                          : QStringLiteral(
-                                "No vacuum pump reaches the end pressure of %2 mbar\nagainst the leak of "
-                                "%1 mbar·l/s;\nthe lowest pressure one holds is %3 mbar.")
-                                .arg(singleText(q.evacuation.leak, locale), end, singleText(reached, locale));
-            return de ? QStringLiteral("Der Enddruck von %1 mbar liegt am oder unter dem Endvakuum\njeder "
-                                       "Vakuumpumpe; das niedrigste ist %2 mbar.")
-                            .arg(end, singleText(reached, locale))
-                      : QStringLiteral(
-                            "The end pressure of %1 mbar lies at or below the ultimate pressure\nof "
-                            "every vacuum pump; the lowest is %2 mbar.")
-                            .arg(end, singleText(reached, locale));
+                return (de ? QStringLiteral("Keine Vakuumpumpe erreicht gegen die Leckrate von %1 %4\nden "
+                                            "Enddruck von %2 %5;\nder niedrigste Druck, den eine hält, ist "
+                                            "%3 %5.")
+                           : QStringLiteral("No vacuum pump reaches the end pressure of %2 %5\nagainst the "
+                                            "leak of %1 %4;\nthe lowest pressure one holds is %3 %5."))
+                    .arg(leak, end, inPressure(reached), l, p);
+            return (de ? QStringLiteral("Der Enddruck von %1 %3 liegt am oder unter dem Endvakuum\njeder "
+                                        "Vakuumpumpe; das niedrigste ist %2 %3.")
+                       : QStringLiteral("The end pressure of %1 %3 lies at or below the ultimate "
+                                        "pressure\nof every vacuum pump; the lowest is %2 %3."))
+                .arg(end, inPressure(reached), p);
         }
         if (!q.evacuates() && std::isfinite(reachedLoad))
-            return de ? QStringLiteral("Der Endüberdruck von %1 mbar (ü) liegt am oder über dem maximalen\n"
-                                       "Überdruck jedes Verdichters; der höchste ist %2 mbar (ü).")
-                            .arg(end, singleText(reachedLoad, locale))
-                      : QStringLiteral("The end overpressure of %1 mbar (g) lies at or above the maximum\n"
-                                       "overpressure of every compressor; the highest is %2 mbar (g).")
-                            .arg(end, singleText(reachedLoad, locale));
+            return (de ? QStringLiteral("Der Endüberdruck von %1 %3 liegt am oder über dem maximalen\n"
+                                        "Überdruck jedes Verdichters; der höchste ist %2 %3.")
+                       : QStringLiteral("The end overpressure of %1 %3 lies at or above the maximum\n"
+                                        "overpressure of every compressor; the highest is %2 %3."))
+                .arg(end, inPressure(reachedLoad), units::gauge(pressure, language));
         return none;
     }
-    const QString band = timeText(fastest, locale);
-    const QString upTo = timeText(slowest, locale);
+    const QString band = inTime(fastest);
+    const QString upTo = inTime(slowest);
     if (!tooSlow)
-        return de ? QStringLiteral(
-                        "Keine Maschine erfüllt die Aufgabe in der geforderten Zeit.\nJede ist schneller "
-                        "als die %1 s, die die maximale Reserve zulässt;\ndie langsamste braucht %2 s.")
-                        .arg(band, timeText(*slowestTaken, locale))
-                  : QStringLiteral(
-                        "No machine does the duty within the required time.\nEach is faster than the "
-                        "%1 s the maximum reserve allows;\nthe slowest takes %2 s.")
-                        .arg(band, timeText(*slowestTaken, locale));
+        return (de ? QStringLiteral("Keine Maschine erfüllt die Aufgabe in der geforderten Zeit.\nJede ist "
+                                    "schneller als die %1 %3, die die maximale Reserve zulässt;\ndie "
+                                    "langsamste braucht %2 %3.")
+                   : QStringLiteral("No machine does the duty within the required time.\nEach is faster "
+                                    "than the %1 %3 the maximum reserve allows;\nthe slowest takes %2 %3."))
+            .arg(band, inTime(*slowestTaken), s);
     if (!tooFast)
-        return de ? QStringLiteral(
-                        "Keine Maschine erfüllt die Aufgabe in der geforderten Zeit.\nJede braucht länger "
-                        "als die %1 s, die die maximale Unterschreitung zulässt;\ndie schnellste braucht "
-                        "%2 s.")
-                        .arg(upTo, timeText(*quickest, locale))
-                  : QStringLiteral(
-                        "No machine does the duty within the required time.\nEach takes longer than the "
-                        "%1 s the maximum undersize allows;\nthe fastest takes %2 s.")
-                        .arg(upTo, timeText(*quickest, locale));
-    return de ? QStringLiteral(
-                    "Keine Maschine erfüllt die Aufgabe in der geforderten Zeit.\nKeine braucht zwischen "
-                    "%1 und %2 s.")
-                    .arg(band, upTo)
-              : QStringLiteral(
-                    "No machine does the duty within the required time.\nNone takes between %1 and %2 s.")
-                    .arg(band, upTo);
+        return (de ? QStringLiteral(
+                         "Keine Maschine erfüllt die Aufgabe in der geforderten Zeit.\nJede braucht "
+                         "länger als die %1 %3, die die maximale Unterschreitung zulässt;\ndie "
+                         "schnellste braucht %2 %3.")
+                   : QStringLiteral("No machine does the duty within the required time.\nEach takes longer "
+                                    "than the %1 %3 the maximum undersize allows;\nthe fastest takes %2 %3."))
+            .arg(upTo, inTime(*quickest), s);
+    return (de ? QStringLiteral("Keine Maschine erfüllt die Aufgabe in der geforderten Zeit.\nKeine braucht "
+                                "zwischen %1 und %2 %3.")
+               : QStringLiteral("No machine does the duty within the required time.\nNone takes between %1 "
+                                "and %2 %3."))
+        .arg(band, upTo, s);
 }
 
-QString reasonText(const Outcome& o, Language language, const QLocale& locale) {
+QString reasonText(const Outcome& o, Language language, const QLocale& locale, const units::Choice& units) {
     const bool de = language == Language::German;
-    const QString p = singleText(o.reasonPressure, locale);
+    // The pressure the reason names, with its unit: a vacuum pump's or a compressor's.
+    const auto pressure = [&](Quantity quantity) {
+        const units::Unit unit = units[quantity];
+        return valueText(o.reasonPressure, unit, locale) + QLatin1Char(' ') + units::symbol(unit, language);
+    };
+    const QString p = pressure(Quantity::Vacuum);
+    const QString g = pressure(Quantity::Overpressure);
     switch (o.reason) {
     case Reason::None:
         return {};
     case Reason::StartAboveCurve:
-        return de ? QStringLiteral("der Anfangsdruck liegt über dem ersten Kennlinienpunkt von %1 mbar")
-                        .arg(p)
-                  : QStringLiteral("the start pressure lies above the curve's first point of %1 mbar").arg(p);
+        return de ? QStringLiteral("der Anfangsdruck liegt über dem ersten Kennlinienpunkt von %1").arg(p)
+                  : QStringLiteral("the start pressure lies above the curve's first point of %1").arg(p);
     case Reason::StartBelowCurve:
-        return de ? QStringLiteral("der Anfangsüberdruck liegt unter dem ersten Kennlinienpunkt von %1 mbar")
-                        .arg(p)
-                  : QStringLiteral("the start overpressure lies below the curve's first point of %1 mbar")
-                        .arg(p);
+        return de ? QStringLiteral("der Anfangsüberdruck liegt unter dem ersten Kennlinienpunkt von %1")
+                        .arg(g)
+                  : QStringLiteral("the start overpressure lies below the curve's first point of %1").arg(g);
     case Reason::BelowUltimatePressure:
-        return de ? QStringLiteral("unter dem Endvakuum von %1 mbar").arg(p)
-                  : QStringLiteral("below the ultimate pressure of %1 mbar").arg(p);
+        return de ? QStringLiteral("unter dem Endvakuum von %1").arg(p)
+                  : QStringLiteral("below the ultimate pressure of %1").arg(p);
     case Reason::AtUltimatePressure:
         return de ? QStringLiteral(
-                        "beim Endvakuum von %1 mbar, das die Pumpe erst nach unbegrenzter Zeit erreicht")
+                        "beim Endvakuum von %1, das die Pumpe erst nach unbegrenzter Zeit erreicht")
                         .arg(p)
-                  : QStringLiteral("at the ultimate pressure of %1 mbar, which the pump reaches only after "
+                  : QStringLiteral("at the ultimate pressure of %1, which the pump reaches only after "
                                    "unlimited time")
                         .arg(p);
     case Reason::AtOrBelowEquilibrium:
-        return de ? QStringLiteral("am oder unter dem Gleichgewichtsdruck von %1 mbar, den die Leckage hält")
+        return de ? QStringLiteral("am oder unter dem Gleichgewichtsdruck von %1, den die Leckage hält")
                         .arg(p)
-                  : QStringLiteral("at or below the equilibrium pressure of %1 mbar that the leak holds")
-                        .arg(p);
+                  : QStringLiteral("at or below the equilibrium pressure of %1 that the leak holds").arg(p);
     case Reason::LeakExceedsThroughput: {
-        const QString leak = singleText(o.reasonThroughput, locale);
-        const QString pump = singleText(o.reasonPumpThroughput, locale);
-        return de ? QStringLiteral(
-                        "die Leckrate von %1 mbar·l/s erreicht den Saugstrom von %2 mbar·l/s bei %3 mbar")
-                        .arg(leak, pump, p)
-                  : QStringLiteral("the leak of %1 mbar·l/s reaches the throughput of %2 mbar·l/s at %3 mbar")
-                        .arg(leak, pump, p);
+        const units::Unit leakUnit = units[Quantity::Leak];
+        const QString leak = valueText(o.reasonThroughput, leakUnit, locale);
+        const QString pump = valueText(o.reasonPumpThroughput, leakUnit, locale);
+        const QString l = units::symbol(leakUnit, language);
+        return (de ? QStringLiteral("die Leckrate von %1 %4 erreicht den Saugstrom von %2 %4 bei %3")
+                   : QStringLiteral("the leak of %1 %4 reaches the throughput of %2 %4 at %3"))
+            .arg(leak, pump, p, l);
     }
     case Reason::AboveMaximumOverpressure:
-        return de ? QStringLiteral("über dem maximalen Überdruck von %1 mbar").arg(p)
-                  : QStringLiteral("above the maximum overpressure of %1 mbar").arg(p);
+        return de ? QStringLiteral("über dem maximalen Überdruck von %1").arg(g)
+                  : QStringLiteral("above the maximum overpressure of %1").arg(g);
     case Reason::AtMaximumOverpressure:
         return de ? QStringLiteral(
-                        "beim maximalen Überdruck von %1 mbar, den der Verdichter erst nach unbegrenzter "
+                        "beim maximalen Überdruck von %1, den der Verdichter erst nach unbegrenzter "
                         "Zeit erreicht")
-                        .arg(p)
-                  : QStringLiteral(
-                        "at the maximum overpressure of %1 mbar, which the compressor reaches only "
-                        "after unlimited time")
-                        .arg(p);
+                        .arg(g)
+                  : QStringLiteral("at the maximum overpressure of %1, which the compressor reaches only "
+                                   "after unlimited time")
+                        .arg(g);
     case Reason::NoSolution:
         return de ? QStringLiteral("die Berechnung fand für diese Maschine keine Lösung")
                   : QStringLiteral("the computation found no solution for this machine");
