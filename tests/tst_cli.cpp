@@ -5,7 +5,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <algorithm>
 
 class tst_Cli : public QObject {
     Q_OBJECT
@@ -30,6 +33,14 @@ private slots:
     void dutyRefusalsFollowTheLanguage();
     void dutyThroughExtremePipes_data();
     void dutyThroughExtremePipes();
+    void searchInEachUnit_data();
+    void searchInEachUnit();
+    void valuesRefused_data();
+    void valuesRefused();
+    void outputInUnits_data();
+    void outputInUnits();
+    void jsonNamesGivenTextsAndUnits_data();
+    void jsonNamesGivenTextsAndUnits();
 };
 
 static const QLocale english(QLocale::English, QLocale::UnitedStates);
@@ -87,7 +98,7 @@ void tst_Cli::searchJson() {
 }
 
 void tst_Cli::searchNormalisesAndReportsNotFound() {
-    const Run r = run({"search", "--type", "compressor", "--flow", "100", "--pressure", "abc", "--reserve",
+    const Run r = run({"search", "--type", "compressor", "--flow", "100", "--pressure", "-5", "--reserve",
                        " ", "--undersize", "x", "--json"});
     QCOMPARE(r.status, 0);
     const QJsonObject o = json(r);
@@ -137,10 +148,10 @@ void tst_Cli::help() {
     const Run r = run({"--help"});
     QCOMPARE(r.status, 0);
     for (const char* option :
-         {"search",        "curve",           "--type", "--freq",     "--flow", "--pressure",
-          "--reserve",     "--undersize",     "--lang", "--json",     "--name", "pumpdown",
-          "charge",        "--volume",        "--from", "--to",       "--time", "--machine",
-          "--pipe-length", "--pipe-diameter", "--leak", "Exit status"})
+         {"search",        "curve",           "--type", "--freq",  "--flow",       "--pressure",
+          "--reserve",     "--undersize",     "--lang", "--json",  "--name",       "pumpdown",
+          "charge",        "--volume",        "--from", "--to",    "--time",       "--machine",
+          "--pipe-length", "--pipe-diameter", "--leak", "--units", "cfm (ft3/min", "Exit status"})
         QVERIFY2(r.out.contains(QLatin1String(option)), option);
     for (const char* version : {"--version", "-v"}) {
         const Run v = run({version});
@@ -420,11 +431,12 @@ void tst_Cli::dutyRefusalsFollowTheLanguage() {
              QStringLiteral("quarvik-cli: --volume: Das Behältervolumen muss eine Zahl über 0 und "
                             "höchstens 1000000000 l sein. (siehe --help)\n"));
     const Run number = run({"charge", "--volume", "x", "--to", "50", "--lang", "de"});
-    QCOMPARE(number.err,
-             QStringLiteral("quarvik-cli: --volume muss eine Zahl sein, nicht \"x\" (siehe --help)\n"));
+    QCOMPARE(number.err, QStringLiteral("quarvik-cli: --volume muss eine Zahl sein, wahlweise mit einer der "
+                                        "Einheiten l, m3, ft3, gal, nicht \"x\" (siehe --help)\n"));
     const Run inEnglish = run({"charge", "--volume", "x", "--to", "50"});
     QCOMPARE(inEnglish.err,
-             QStringLiteral("quarvik-cli: --volume must be a number, not \"x\" (see --help)\n"));
+             QStringLiteral("quarvik-cli: --volume must be a number, optionally with one of the "
+                            "units l, m3, ft3, gal, not \"x\" (see --help)\n"));
     // A compressor's limit is a gauge pressure in either language.
     const Run heads = run({"charge", "--volume", "1000", "--to", "100", "--machine", "C 10", "--lang", "de"});
     QVERIFY2(heads.out.startsWith(QStringLiteral("Bezeichnung")), qPrintable(heads.out));
@@ -458,6 +470,321 @@ void tst_Cli::dutyThroughExtremePipes() {
     const Run v25 = run({"pumpdown", "--volume", "500", "--from", "1000", "--to", "50", "--machine", "V 25",
                          "--pipe-length", "1", "--pipe-diameter", "50"});
     QVERIFY2(v25.out.split(QLatin1Char('\n'))[1].contains(QStringLiteral("  219  ")), qPrintable(v25.out));
+}
+
+void tst_Cli::searchInEachUnit_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("units");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("flow");
+    QTest::addColumn<QString>("pressure");
+    QTest::addColumn<QString>("defaultFlow");     // the same volume flow in m³/h
+    QTest::addColumn<QString>("defaultPressure"); // and pressure in mbar
+    QTest::addColumn<QString>("searchedFlow");    // the volume flow the search holds, in the unit of --units
+    // 1 cfm is 0.028316846592 m³ a minute, 1 Torr 1013.25 / 760 mbar, 1 psi 68.94757293168 mbar.
+    QTest::newRow("US, vacuum, numbers alone") << english << "us"
+                                               << "vacuum"
+                                               << "100"
+                                               << "75"
+                                               << "169.901079552"
+                                               << "99.9917763157895"
+                                               << "100";
+    QTest::newRow("metric, vacuum, in cfm and Torr") << english << "metric"
+                                                     << "vacuum"
+                                                     << "100 cfm"
+                                                     << "75 Torr"
+                                                     << "169.901079552"
+                                                     << "99.9917763157895"
+                                                     << "169.901079552";
+    QTest::newRow("SI, vacuum, the pressure in bar") << english << "si"
+                                                     << "vacuum"
+                                                     << "50"
+                                                     << "0.2 bar"
+                                                     << "180"
+                                                     << "200"
+                                                     << "50";
+    QTest::newRow("US, compressor") << english << "us"
+                                    << "compressor"
+                                    << "60"
+                                    << "5"
+                                    << "101.9406477312"
+                                    << "344.737864658418"
+                                    << "60";
+    QTest::newRow("SI, compressor, in l/min and kPa") << english << "si"
+                                                      << "compressor"
+                                                      << "6000 l/min"
+                                                      << "50kPa"
+                                                      << "360"
+                                                      << "500"
+                                                      << "100";
+    QTest::newRow("US, vacuum, German locale") << german << "us"
+                                               << "vacuum"
+                                               << "1,5 m3/min"
+                                               << "0,3 bar"
+                                               << "90"
+                                               << "300"
+                                               << "52,9720000822329";
+}
+
+// A search given in any units finds the machines the search given in m³/h and mbar finds, with
+// the same reserves; the volume flow stands in the search in the unit of --units.
+void tst_Cli::searchInEachUnit() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, units);
+    QFETCH(QString, type);
+    QFETCH(QString, flow);
+    QFETCH(QString, pressure);
+    QFETCH(QString, defaultFlow);
+    QFETCH(QString, defaultPressure);
+    QFETCH(QString, searchedFlow);
+    const auto found = [](const Run& r) {
+        QStringList machines;
+        for (const QJsonValue& m : json(r).value("machines").toArray())
+            machines << m.toObject().value("name").toString() + " " +
+                            m.toObject().value("reserve").toString();
+        return machines;
+    };
+    const Run given = run({"search", "--type", type, "--flow", flow, "--pressure", pressure, "--units", units,
+                           "--reserve", "30", "--undersize", "10", "--json"},
+                          locale);
+    const Run inDefault = run({"search", "--type", type, "--flow", defaultFlow, "--pressure", defaultPressure,
+                               "--reserve", "30", "--undersize", "10", "--json"},
+                              locale);
+    QCOMPARE(given.status, 0);
+    QVERIFY(!found(inDefault).isEmpty());
+    QCOMPARE(found(given), found(inDefault));
+    QCOMPARE(json(given).value("inputs").toObject().value("flow").toString(), searchedFlow);
+}
+
+void tst_Cli::valuesRefused_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("lang");
+    const QStringList search{"search", "--type", "vacuum", "--flow", "100", "--pressure", "500"};
+    const QStringList pumpdown{"pumpdown", "--volume", "100", "--from", "1000", "--to", "50"};
+    QTest::newRow("unknown unit") << QStringList{"search",       "--type",     "vacuum", "--flow",
+                                                 "100 furlongs", "--pressure", "500"}
+                                  << "--flow"
+                                  << "en";
+    QTest::newRow("unit of another kind")
+        << QStringList{"search", "--type", "vacuum", "--flow", "100", "--pressure", "500 cfm"} << "--pressure"
+        << "de";
+    QTest::newRow("text after the unit")
+        << QStringList{"search", "--type", "vacuum", "--flow", "100 cfm x", "--pressure", "500"} << "--flow"
+        << "en";
+    QTest::newRow("a unit without a number")
+        << QStringList{"search", "--type", "compressor", "--flow", "cfm", "--pressure", "500"} << "--flow"
+        << "de";
+    QTest::newRow("no text") << QStringList{"search", "--type", "vacuum", "--flow", "", "--pressure", "500"}
+                             << "--flow"
+                             << "en";
+    QTest::newRow("beyond the numbers in the unit of --units")
+        << QStringList{"search",     "--type",     "compressor", "--flow", "1",
+                       "--pressure", "1e307 mbar", "--units",    "si"}
+        << "--pressure"
+        << "de";
+    QTest::newRow("unknown system") << search + QStringList{"--units", "imperial"} << "--units"
+                                    << "de";
+    QTest::newRow("systems in lower case")
+        << QStringList{"curve", "--type", "vacuum", "--name", "G 01", "--units", "US"} << "--units"
+        << "en";
+    QTest::newRow("volume as a volume flow")
+        << QStringList{"pumpdown", "--volume", "2 m3/h", "--from", "1000", "--to", "50"} << "--volume"
+        << "en";
+    QTest::newRow("diameter as a length")
+        << pumpdown + QStringList{"--pipe-length", "1", "--pipe-diameter", "2 ft"} << "--pipe-diameter"
+        << "de";
+    QTest::newRow("leak as a pressure") << pumpdown + QStringList{"--leak", "1e-3 Pa"} << "--leak"
+                                        << "de";
+    QTest::newRow("time in unknown units") << pumpdown + QStringList{"--time", "5 mins"} << "--time"
+                                           << "en";
+    QTest::newRow("volume beyond the numbers")
+        << QStringList{"charge", "--volume", "1e308 m3", "--to", "50"} << "--volume"
+        << "en";
+    QTest::newRow("charge in unknown units")
+        << QStringList{"charge", "--volume", "100", "--to", "50", "--units", "metrics"} << "--units"
+        << "de";
+}
+
+// A value that is no number with a known unit of its option's kind is refused, naming the
+// option, in the language of --lang.
+void tst_Cli::valuesRefused() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, named);
+    QFETCH(QString, lang);
+    const Run r = run(args + QStringList{"--lang", lang});
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+    QVERIFY2(r.err.contains(named + (lang == "de" ? " muss" : " must")) ||
+                 r.err.contains(named + (lang == "de" ? " liegt" : " lies")),
+             qPrintable(r.err));
+    QVERIFY(r.out.isEmpty());
+}
+
+void tst_Cli::outputInUnits_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("heads");
+    QTest::addColumn<QStringList>("row"); // the cells of the row that starts with its first
+    QTest::newRow("search, US, vacuum")
+        << QStringList{"search", "--type", "vacuum", "--flow", "100", "--pressure", "75", "--units", "us"}
+        << english
+        << QStringList{"Name",
+                       "Working Principle",
+                       "Suction Capacity cfm",
+                       "Capacity Reserve %",
+                       "Ultimate Vacuum Torr (abs.)",
+                       "Pressure Difference Reserve %"}
+        // 185 m³/h at 33 mbar: 108.9 cfm at 24.75 Torr, to as many digits.
+        << QStringList{"L 09", "Liquid Ring", "109", "9", "25", "7"};
+    QTest::newRow("search, US, compressor, in German")
+        << QStringList{"search", "--type",  "compressor", "--flow", "60", "--pressure",
+                       "5",      "--units", "us",         "--lang", "de"}
+        << german << QStringList{"Bezeichnung", "Funktionsprinzip",    "Volumenstrom cfm",
+                                 "Reserve %",   "Max. Gegendruck psi", "Reserve Differenzdruck %"}
+        << QStringList{"G 24", "Seitenkanal", "71,8", "20", "7,01", "40"};
+    QTest::newRow("pumpdown, SI, against a leak")
+        << QStringList{"pumpdown", "--volume", "0.1",       "--from", "100000",  "--to", "20",
+                       "--leak",   "1",        "--machine", "V 25",   "--units", "si"}
+        << english
+        << QStringList{"Name",
+                       "Working Principle",
+                       "Time s",
+                       "Suction Capacity at End l/s",
+                       "Ultimate Vacuum Pa (abs.)",
+                       "Equilibrium Pa (abs.)",
+                       "Reason"} // 1 Pa m³/s is 10 mbar l/s, which V 25 takes at 0.2695443 mbar.
+        << QStringList{"V 25",
+                       "Rotary Vane",
+                       "-",
+                       "31.1",
+                       "10",
+                       "26.95443",
+                       "at or below the equilibrium pressure of 26.95443 Pa that the leak holds"};
+    QTest::newRow("charge, US") << QStringList{"charge",    "--volume", "1000",    "--to", "200",
+                                               "--machine", "G 01",     "--units", "us"}
+                                << english << QStringList{"Name",
+                                                          "Working Principle",
+                                                          "Time s",
+                                                          "Volume Flow at End cfm",
+                                                          "Max. Overpressure psig",
+                                                          "Reason"}
+                                << QStringList{"G 01", "Side Channel",
+                                               "-",    "0",
+                                               "1.45", "above the maximum overpressure of 1.450377 psi"};
+    QTest::newRow("pumpdown, US, in German")
+        << QStringList{"pumpdown",  "--volume", "100",    "--from", "750",     "--to", "0,0375",
+                       "--machine", "V 25",     "--lang", "de",     "--units", "us"}
+        << german << QStringList{"Bezeichnung",
+                                 "Funktionsprinzip",
+                                 "Zeit s",
+                                 "Saugvermögen am Ende cfm",
+                                 "Endvakuum Torr (abs.)",
+                                 "Grund"}
+        << QStringList{"V 25", "Drehschieber", "-", "0", "0,08", "unter dem Endvakuum von 0,07500616 Torr"};
+    QTest::newRow("curve, US") << QStringList{"curve", "--type", "vacuum", "--name", "G 01", "--units", "us"}
+                               << english << QStringList{"p Torr (abs.)", "V cfm"}
+                               << QStringList{"682.556131260794", "1.17715555738295"};
+}
+
+// Text output in the units of --units: the heads name them and the figures are converted, the
+// search's and the duty table's as many digits as in m³/h and mbar, the computed pressures in
+// single precision, the curve's points in full.
+void tst_Cli::outputInUnits() {
+    QFETCH(QStringList, args);
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, heads);
+    QFETCH(QStringList, row);
+    const Run r = run(args, locale);
+    QCOMPARE(r.status, 0);
+    // The cells of each line, apart by a tab (the curve) or by the blanks of a table.
+    QList<QStringList> lines;
+    static const QRegularExpression apart(QStringLiteral("\t| {2,}"));
+    for (const QString& line : r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        lines << line.split(apart, Qt::SkipEmptyParts);
+    QCOMPARE(lines.first(), heads);
+    const auto found = std::find_if(lines.cbegin(), lines.cend(),
+                                    [&](const QStringList& cells) { return cells.first() == row.first(); });
+    QVERIFY2(found != lines.cend(), qPrintable(r.out));
+    QCOMPARE(*found, row);
+}
+
+void tst_Cli::jsonNamesGivenTextsAndUnits_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QJsonObject>("given");
+    QTest::addColumn<QJsonObject>("units");
+    QTest::addColumn<QString>("limitKey"); // of the first machine
+    QTest::addColumn<QJsonValue>("limit"); // in the unit of --units
+    QTest::newRow("search, US")
+        << QStringList{"search", "--type",    "vacuum", "--flow",  "100 cfm", "--pressure",
+                       "75",     "--reserve", "30",     "--units", "us"}
+        << QJsonObject{{"flow", "100 cfm"}, {"pressure", "75"}, {"reserve", "30"}}
+        << QJsonObject{{"flow", "cfm"},    {"pressure", "Torr (abs.)"},       {"reserve", "%"},
+                       {"undersize", "%"}, {"pressure_limit", "Torr (abs.)"}, {"pressure_reserve", "%"}}
+        << "pressure_limit" << QJsonValue("25");
+    QTest::newRow("search, metric, compressor")
+        << QStringList{"search", "--type", "compressor", "--flow", "100", "--pressure", "0.5 bar"}
+        << QJsonObject{{"flow", "100"}, {"pressure", "0.5 bar"}}
+        << QJsonObject{{"flow", "m³/h"},   {"pressure", "mbar (g)"},       {"reserve", "%"},
+                       {"undersize", "%"}, {"pressure_limit", "mbar (g)"}, {"pressure_reserve", "%"}}
+        << "pressure_limit" << QJsonValue("551");
+    QTest::newRow("curve, SI, compressor")
+        << QStringList{"curve", "--type", "compressor", "--name", "C 10", "--units", "si"} << QJsonObject{}
+        << QJsonObject{{"pressure", "Pa (g)"}, {"flow", "l/s"}} << QString() << QJsonValue();
+    QTest::newRow("pumpdown, US") << QStringList{"pumpdown",
+                                                 "--volume",
+                                                 "17.66 ft3",
+                                                 "--from",
+                                                 "1000 mbar",
+                                                 "--to",
+                                                 "37.5",
+                                                 "--time",
+                                                 "0.5 min",
+                                                 "--pipe-length",
+                                                 "10",
+                                                 "--pipe-diameter",
+                                                 "50 mm",
+                                                 "--leak",
+                                                 "1e-3 Pa·m³/s",
+                                                 "--machine",
+                                                 "V 25",
+                                                 "--units",
+                                                 "us"}
+                                  << QJsonObject{{"volume", "17.66 ft3"}, {"from", "1000 mbar"},
+                                                 {"to", "37.5"},          {"time", "0.5 min"},
+                                                 {"pipe-length", "10"},   {"pipe-diameter", "50 mm"},
+                                                 {"leak", "1e-3 Pa·m³/s"}}
+                                  << QJsonObject{{"time", "s"},
+                                                 {"end_speed", "cfm"},
+                                                 {"limit", "Torr (abs.)"},
+                                                 {"equilibrium", "Torr (abs.)"}} // V 25's 0.1 mbar.
+                                  << "limit" << QJsonValue(0.1 * 760 / 1013.25);
+    QTest::newRow("charge, metric")
+        << QStringList{"charge", "--volume", "1000", "--to", "2 bar", "--machine", "C 10"}
+        << QJsonObject{{"volume", "1000"}, {"to", "2 bar"}}
+        << QJsonObject{{"time", "s"}, {"end_speed", "m³/h"}, {"limit", "mbar (g)"}} << "limit"
+        << QJsonValue(2200);
+}
+
+// --json echoes the value options as typed and names the unit of every number it prints by its
+// key; the numbers are in those units.
+void tst_Cli::jsonNamesGivenTextsAndUnits() {
+    QFETCH(QStringList, args);
+    QFETCH(QJsonObject, given);
+    QFETCH(QJsonObject, units);
+    QFETCH(QString, limitKey);
+    QFETCH(QJsonValue, limit);
+    const Run r = run(args << "--json");
+    QCOMPARE(r.status, 0);
+    const QJsonObject o = json(r);
+    QCOMPARE(o.value("given").toObject(), given);
+    QCOMPARE(o.value("units").toObject(), units);
+    if (limitKey.isEmpty()) return;
+    const QJsonValue first = o.value("machines").toArray().first().toObject().value(limitKey);
+    if (limit.isDouble())
+        QCOMPARE(first.toDouble(), limit.toDouble());
+    else
+        QCOMPARE(first, limit);
 }
 
 QTEST_GUILESS_MAIN(tst_Cli)

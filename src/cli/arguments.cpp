@@ -3,6 +3,8 @@
 #include "core/handover.h"
 #include "core/numbers.h"
 
+#include <cmath>
+
 namespace cli {
 
 namespace {
@@ -10,6 +12,17 @@ namespace {
 Failure notANumber(const QString& name, const QString& text) {
     return {QStringLiteral("--%1 must be a number, not \"%2\"").arg(name, text),
             QStringLiteral("--%1 muss eine Zahl sein, nicht \"%2\"").arg(name, text)};
+}
+
+Failure notAValue(const QString& name, const QString& text, units::Kind kind) {
+    QStringList ids;
+    for (const units::UnitInfo& u : units::ofKind(kind))
+        ids << QString::fromUtf8(u.id);
+    const QString list = ids.join(QStringLiteral(", "));
+    return {QStringLiteral("--%1 must be a number, optionally with one of the units %2, not \"%3\"")
+                .arg(name, list, text),
+            QStringLiteral("--%1 muss eine Zahl sein, wahlweise mit einer der Einheiten %2, nicht \"%3\"")
+                .arg(name, list, text)};
 }
 
 } // namespace
@@ -40,6 +53,13 @@ Language language(const QCommandLineParser& parser) {
     throw Failure{QStringLiteral("--lang must be en or de, not \"%1\"").arg(lang), {}};
 }
 
+units::Choice unitChoice(const QCommandLineParser& parser) {
+    const QString id = parser.value(QStringLiteral("units"));
+    if (const std::optional<units::System> system = units::systemById(id)) return units::Choice::of(*system);
+    throw Failure{QStringLiteral("--units must be metric, si or us, not \"%1\"").arg(id),
+                  QStringLiteral("--units muss metric, si oder us sein, nicht \"%1\"").arg(id)};
+}
+
 QString required(const QCommandLineParser& parser, const QString& name) {
     if (!parser.isSet(name))
         throw Failure{QStringLiteral("--%1 is required").arg(name),
@@ -47,25 +67,51 @@ QString required(const QCommandLineParser& parser, const QString& name) {
     return parser.value(name);
 }
 
-std::optional<double> optionalNumber(const QCommandLineParser& parser, const QString& name,
-                                     const QLocale& locale) {
-    if (!parser.isSet(name)) return std::nullopt;
-    const QString text = parser.value(name);
-    const std::optional<double> value = num::read(text, locale);
-    if (!value) throw notANumber(name, text);
-    return value;
-}
-
-double requiredNumber(const QCommandLineParser& parser, const QString& name, const QLocale& locale) {
-    required(parser, name);
-    return *optionalNumber(parser, name, locale);
-}
-
 double numberOrDefault(const QCommandLineParser& parser, const QString& name, const QLocale& locale) {
     const QString text = parser.value(name);
     const std::optional<double> value = num::read(text, locale);
     if (!value) throw notANumber(name, text);
     return *value;
+}
+
+std::optional<units::Quantified> optionalValue(const QCommandLineParser& parser, const QString& name,
+                                               units::Unit unit, const QLocale& locale) {
+    if (!parser.isSet(name)) return std::nullopt;
+    const QString text = parser.value(name);
+    const std::optional<units::Quantified> value = units::parse(text, units::info(unit).kind, unit, locale);
+    if (!value) throw notAValue(name, text, units::info(unit).kind);
+    // The value must stay a number in the engine's unit and in the unit a bare number is in.
+    const double inDefault = units::toDefault(value->value, value->unit);
+    if (!std::isfinite(inDefault) || !std::isfinite(units::fromDefault(inDefault, unit)))
+        throw Failure{QStringLiteral("--%1 lies beyond the range of numbers: \"%2\"").arg(name, text),
+                      QStringLiteral("--%1 liegt außerhalb des Zahlenbereichs: \"%2\"").arg(name, text)};
+    return value;
+}
+
+units::Quantified requiredValue(const QCommandLineParser& parser, const QString& name, units::Unit unit,
+                                const QLocale& locale) {
+    required(parser, name);
+    return *optionalValue(parser, name, unit, locale);
+}
+
+std::optional<double> optionalInDefault(const QCommandLineParser& parser, const QString& name,
+                                        units::Unit unit, const QLocale& locale) {
+    const std::optional<units::Quantified> value = optionalValue(parser, name, unit, locale);
+    if (!value) return std::nullopt;
+    return units::toDefault(value->value, value->unit);
+}
+
+double requiredInDefault(const QCommandLineParser& parser, const QString& name, units::Unit unit,
+                         const QLocale& locale) {
+    required(parser, name);
+    return *optionalInDefault(parser, name, unit, locale);
+}
+
+QJsonObject givenTexts(const QCommandLineParser& parser, const QStringList& names) {
+    QJsonObject given;
+    for (const QString& name : names)
+        if (parser.isSet(name)) given.insert(name, parser.value(name));
+    return given;
 }
 
 } // namespace cli

@@ -24,6 +24,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
         {QStringLiteral("reserve"), QString(), QStringLiteral("text"), QStringLiteral("50")},
         {QStringLiteral("undersize"), QString(), QStringLiteral("text"), QStringLiteral("5")},
         {QStringLiteral("lang"), QString(), QStringLiteral("lang"), QStringLiteral("en")},
+        {QStringLiteral("units"), QString(), QStringLiteral("system"), QStringLiteral("metric")},
         {QStringLiteral("name"), QString(), QStringLiteral("designation")},
         {QStringLiteral("volume"), QString(), QStringLiteral("litres")},
         {QStringLiteral("from"), QString(), QStringLiteral("mbar")},

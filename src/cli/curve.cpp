@@ -2,8 +2,6 @@
 
 #include "catalogue/curves.h"
 #include "cli/arguments.h"
-#include "core/handover.h"
-#include "core/numbers.h"
 
 #include <QJsonArray>
 
@@ -12,6 +10,7 @@ namespace cli {
 CurveResult curve(const QCommandLineParser& parser, const QLocale& locale) {
     const catalogue::MachineType type = machineType(parser);
     const int freq = frequency(parser);
+    const units::Choice chosen = unitChoice(parser);
     const QString name = required(parser, QStringLiteral("name"));
     const catalogue::CurveRecord* record = catalogue::findCurve(type, freq, name);
     if (!record)
@@ -21,15 +20,20 @@ CurveResult curve(const QCommandLineParser& parser, const QLocale& locale) {
                       QStringLiteral("keine Kennlinie für \"%1\" als %2 bei %3 Hz")
                           .arg(name, parser.value(QStringLiteral("type")))
                           .arg(freq)};
+    const units::Quantity pressureQuantity = catalogue::pressureQuantity(type);
+    const units::Unit pressure = chosen[pressureQuantity];
+    const units::Unit flow = chosen[units::Quantity::Flow];
     CurveResult r;
-    r.vacuum = type == catalogue::MachineType::VacuumPump;
+    r.pressureUnit = units::shown(chosen, pressureQuantity, Language::English);
+    r.flowUnit = units::shown(chosen, units::Quantity::Flow, Language::English);
     for (int i = 0; i < record->points; ++i)
-        r.points.append({num::text(record->p[i], locale), num::text(record->v[i], locale)});
+        r.points.append({units::convertValue(record->p[i], pressure, locale),
+                         units::convertValue(record->v[i], flow, locale)});
     return r;
 }
 
 void writeText(QTextStream& out, const CurveResult& r) {
-    out << (r.vacuum ? "p mbar (abs.)" : "p mbar (g)") << '\t' << "V m³/h" << '\n';
+    out << "p " << r.pressureUnit << '\t' << "V " << r.flowUnit << '\n';
     for (const auto& [p, v] : r.points)
         out << p << '\t' << v << '\n';
 }
@@ -38,7 +42,7 @@ QJsonObject toJson(const CurveResult& r) {
     QJsonArray points;
     for (const auto& [p, v] : r.points)
         points.append(QJsonArray{p, v});
-    return {{"points", points}};
+    return {{"points", points}, {"units", QJsonObject{{"pressure", r.pressureUnit}, {"flow", r.flowUnit}}}};
 }
 
 } // namespace cli

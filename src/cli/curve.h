@@ -10,8 +10,8 @@
 namespace cli {
 
 struct CurveResult {
-    bool vacuum = true;
-    QList<QPair<QString, QString>> points; // pressure (mbar) and volume flow (m3/h) as number texts
+    QString pressureUnit, flowUnit;        // what the points are shown in: "mbar (abs.)", "m³/h"
+    QList<QPair<QString, QString>> points; // pressure and volume flow as number texts
 };
 
 CurveResult curve(const QCommandLineParser& parser, const QLocale& locale);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/language.h"
+#include "core/units.h"
 #include "duty/duty.h"
 
 #include <QCommandLineParser>
@@ -12,9 +13,11 @@
 namespace cli {
 
 struct DutyResult {
-    duty::Query query;
+    duty::Query query; // in the engine's units
     Language language = Language::English;
     QLocale locale;
+    units::Choice units; // what the results are shown in
+    QJsonObject given;   // the value options given, as typed
     std::vector<duty::Found> found;
 };
 

@@ -3,25 +3,60 @@
 #include "catalogue/catalogue.h"
 #include "cli/arguments.h"
 #include "cli/table.h"
+#include "core/numbers.h"
 #include "selection/search.h"
 #include "selection/searchmodel.h"
+#include "selection/searchtexts.h"
 
 #include <QJsonArray>
 
 namespace cli {
+
+namespace {
+
+// The number of a value option as typed: the whole text where it is a bare number, else the
+// longest start of it that reads as a number, without blanks ("2.5" of "2.5 cfm"; no unit's name
+// starts with what could continue a number).
+QString numberAsTyped(const QString& text, const QLocale& locale) {
+    QStringView number = text;
+    while (!number.isEmpty() && !num::read(number, locale))
+        number.chop(1);
+    return number.size() == text.size() ? text : number.trimmed().toString();
+}
+
+// A value option as the search's field takes it, in `unit`: the number as typed where it was given
+// in that unit or without one, else converted into it.
+QString typedIn(const QCommandLineParser& parser, const QString& name, units::Unit unit,
+                const QLocale& locale) {
+    const units::Quantified value = requiredValue(parser, name, unit, locale);
+    return units::convertTyped(numberAsTyped(parser.value(name), locale), value.unit, unit, locale);
+}
+
+catalogue::MachineType typeOf(const SearchResult& r) {
+    return r.vacuum ? catalogue::MachineType::VacuumPump : catalogue::MachineType::Compressor;
+}
+
+} // namespace
 
 SearchResult search(const QCommandLineParser& parser, const QLocale& locale) {
     selection::SearchModel model;
     model.setType(machineType(parser));
     model.setFrequency(frequency(parser));
     model.setLanguage(language(parser));
-    model.setInputs({required(parser, QStringLiteral("flow")), required(parser, QStringLiteral("pressure")),
+    model.setUnits(unitChoice(parser), locale);
+    const units::Choice& chosen = model.units();
+    model.setInputs({typedIn(parser, QStringLiteral("flow"), chosen[units::Quantity::Flow], locale),
+                     typedIn(parser, QStringLiteral("pressure"),
+                             chosen[catalogue::pressureQuantity(model.state().type)], locale),
                      parser.value(QStringLiteral("reserve")), parser.value(QStringLiteral("undersize"))});
     model.startSearch(locale);
 
     SearchResult r;
     r.vacuum = model.state().type == catalogue::MachineType::VacuumPump;
     r.language = model.state().language;
+    r.units = chosen;
+    r.given = givenTexts(parser, {QStringLiteral("flow"), QStringLiteral("pressure"),
+                                  QStringLiteral("reserve"), QStringLiteral("undersize")});
     r.inputs = model.inputs();
     // Each machine as the window shows it when its list entry is chosen.
     r.machines = model.rows(locale);
@@ -35,25 +70,23 @@ void writeText(QTextStream& out, const SearchResult& r) {
         if (!r.message.endsWith(QLatin1Char('\n'))) out << '\n';
         return;
     }
-    const QString unit =
-        r.vacuum ? QStringLiteral("mbar (abs.)")
-                 : (r.language == Language::German ? QStringLiteral("mbar") : QStringLiteral("mbar (g)"));
+    const selection::SearchTexts t = selection::searchTexts(r.language, typeOf(r), r.units);
     const QStringList heads =
         r.language == Language::German
             ? QStringList{QStringLiteral("Bezeichnung"),
                           QStringLiteral("Funktionsprinzip"),
-                          QStringLiteral("Volumenstrom m³/h"),
+                          QStringLiteral("Volumenstrom ") + t.flowUnit,
                           QStringLiteral("Reserve %"),
                           (r.vacuum ? QStringLiteral("Endvakuum ") : QStringLiteral("Max. Gegendruck ")) +
-                              unit,
+                              t.pressureUnit,
                           QStringLiteral("Reserve Differenzdruck %")}
             : QStringList{
                   QStringLiteral("Name"),
                   QStringLiteral("Working Principle"),
-                  QStringLiteral("Suction Capacity m³/h"),
+                  QStringLiteral("Suction Capacity ") + t.flowUnit,
                   QStringLiteral("Capacity Reserve %"),
                   (r.vacuum ? QStringLiteral("Ultimate Vacuum ") : QStringLiteral("Max. Backpressure ")) +
-                      unit,
+                      t.pressureUnit,
                   QStringLiteral("Pressure Difference Reserve %")};
     QList<QStringList> cells;
     for (const selection::MachineRow& m : r.machines)
@@ -74,9 +107,19 @@ QJsonObject toJson(const SearchResult& r) {
                              {"pressure", r.inputs.pressure},
                              {"reserve", r.inputs.reserve},
                              {"undersize", r.inputs.undersize}};
+    // The unit of each number printed, by its key.
+    const QString pressure = units::shown(r.units, catalogue::pressureQuantity(typeOf(r)), Language::English);
+    const QJsonObject unitsOf{{"flow", units::shown(r.units, units::Quantity::Flow, Language::English)},
+                              {"pressure", pressure},
+                              {"reserve", "%"},
+                              {"undersize", "%"},
+                              {"pressure_limit", pressure},
+                              {"pressure_reserve", "%"}};
     return {{"inputs", inputs},
             {"machines", machines},
-            {"message", r.message.isEmpty() ? QJsonValue() : QJsonValue(r.message)}};
+            {"message", r.message.isEmpty() ? QJsonValue() : QJsonValue(r.message)},
+            {"given", r.given},
+            {"units", unitsOf}};
 }
 
 } // namespace cli

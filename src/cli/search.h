@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/language.h"
+#include "core/units.h"
 #include "selection/searchmodel.h"
 
 #include <QCommandLineParser>
@@ -15,7 +16,9 @@ namespace cli {
 struct SearchResult {
     bool vacuum = true;
     Language language = Language::English;
-    selection::SearchInputs inputs; // as the search normalised them
+    units::Choice units;            // what the inputs and figures are shown in
+    QJsonObject given;              // the value options given, as typed
+    selection::SearchInputs inputs; // as the search normalised them, in the units chosen
     // Each machine as the window shows it when its list entry is chosen.
     QList<selection::MachineRow> machines;
     QString message; // that no suitable machine was found; empty when some were
