@@ -10,6 +10,7 @@
 #include "ui/keyboard.h"
 #include "ui/messages.h"
 #include "ui/plotwidget.h"
+#include "ui/unitsmenu.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -49,6 +50,8 @@ private slots:
     void tableInTheWindow();
     void refusedFieldTakesTheFocus();
     void windowFollowsTheMachineType();
+    void otherUnits();
+    void unitsMenuInTheWindow();
 };
 
 using Texts = QList<QPair<QString, QString>>;
@@ -636,6 +639,90 @@ void tst_PumpDownByMachine::windowFollowsTheMachineType() {
         w->close();
     }
     QLocale::setDefault(settings[0].locale);
+}
+
+// In other units every field is converted, the table found again and shown in them with the
+// same machines chosen, and the plot drawn in them; the default units give back what was typed.
+void tst_PumpDownByMachine::otherUnits() {
+    for (const Setting& setting : settings) {
+        const bool de = setting.language == Language::German;
+        auto c = calculated(setting, {{"vol", "500"},
+                                      {"p2", "0.5"},
+                                      {"zeit", "300"},
+                                      {"reserve", "1000"},
+                                      {"unterdim", "1000"},
+                                      {"rohrlaenge", "10"},
+                                      {"rohrdurchm", "50"},
+                                      {"leckrate", "0.01"}});
+        Form& f = *c->form;
+        QVERIFY(c->messages.empty());
+        QVERIFY(f.table(kTable).rows().size() > 2);
+        f.sortRows(kTable, 2, false);
+        const std::vector<int> order = f.table(kTable).order();
+        f.choose(kTable, {order[1], order[0]});
+        const QStringList names = shownNames(f);
+        const QStringList first = shownRow(f, 0);
+        const QList<QPair<QString, QString>> fields{{"vol", f.text("vol")},
+                                                    {"p2", f.text("p2")},
+                                                    {"zeit", f.text("zeit")},
+                                                    {"rohrdurchm", f.text("rohrdurchm")}};
+        const HandOver handedOver = c->state;
+
+        units::Choice us = units::Choice::of(units::System::US);
+        us.set(units::Quantity::Time, units::Unit::Minute);
+        f.setUnits(us);
+        QCOMPARE(f.text("vol"), local("17.6573333607443", setting.locale));
+        QCOMPARE(f.text("p2"), local("0.375030841352085", setting.locale));
+        QCOMPARE(f.text("zeit"), QStringLiteral("5"));
+        QCOMPARE(f.text("rohrlaenge"), local("32.8083989501312", setting.locale));
+        QCOMPARE(f.text("rohrdurchm"), local("1.96850393700787", setting.locale));
+        QCOMPARE(shownLabel(f, "Label3", {}), QStringLiteral("ft³"));
+        QCOMPARE(shownLabel(f, "Label7", {}), QStringLiteral("Torr (abs.)"));
+        QCOMPARE(shownLabel(f, "Label19", {}), QStringLiteral("Torr·l/s"));
+        QVERIFY(shownLabel(f, "Kopf3", {}).endsWith(QStringLiteral(" min")));
+        // The same machines in the same order, the same chosen; each figure converted.
+        QCOMPARE(shownNames(f), names);
+        const QStringList converted = shownRow(f, 0);
+        QCOMPARE(converted[3], units::convertFigure(first[3], units::Unit::Torr, setting.locale));
+        QCOMPARE(converted[4],
+                 units::convertFigure(first[4], units::Unit::CubicFootPerMinute, setting.locale));
+        QCOMPARE(f.table(kTable).chosen().size(), std::size_t{2});
+        // The main window takes m³/h and mbar.
+        QCOMPARE(c->state.app_vol, handedOver.app_vol);
+        QCOMPARE(c->state.app_druck.number(setting.locale), handedOver.app_druck.number(setting.locale));
+        const PlotData plot = calc::pumpDownByMachinePlot(f);
+        QCOMPARE(plot.x.title, de ? QStringLiteral("Zeit  min") : QStringLiteral("time  min"));
+        QVERIFY(plot.y.title.endsWith(QStringLiteral("Torr (abs.)")));
+        QCOMPARE(plot.marks.front().at, QPointF(5, 0.5 * 76000 / 101325));
+
+        f.setUnits({});
+        for (const auto& [field, text] : fields)
+            QCOMPARE(f.text(field), text);
+        QCOMPARE(shownNames(f), names);
+        QCOMPARE(shownRow(f, 0), first);
+    }
+}
+
+// The window's Units menu shows the program's choice and changes it; every window follows.
+void tst_PumpDownByMachine::unitsMenuInTheWindow() {
+    HandOver global;
+    CalculatorWindows windows(global);
+    CalcWindow* w = windows.open(calc::pumpDownByMachine(), Language::English);
+    auto* menu = w->findChild<QMenu*>("units");
+    QVERIFY(menu);
+    QCOMPARE(menu->title(), QStringLiteral("&Units"));
+    w->findChild<QAction*>("units_si")->trigger();
+    QCOMPARE(windows.units().choice(), units::Choice::of(units::System::SI));
+    QCOMPARE(w->findChild<QLineEdit*>("vol")->text(), QStringLiteral("0"));
+    QCOMPARE(w->findChild<QLineEdit*>("p2")->text(), QStringLiteral("5000"));
+    QCOMPARE(w->findChild<QLineEdit*>("p2")->accessibleDescription(), QStringLiteral("Pa (abs.)"));
+    // A window opened later opens in the units chosen.
+    CalcWindow* inGerman = windows.open(calc::pumpDownByMachine(), Language::German);
+    QCOMPARE(inGerman->findChild<QLineEdit*>("p2")->text(), QStringLiteral("5000"));
+    QCOMPARE(inGerman->findChild<QMenu*>("units")->title(), QStringLiteral("&Einheiten"));
+    windows.units().set({});
+    QCOMPARE(inGerman->findChild<QLineEdit*>("p2")->text(), QStringLiteral("50"));
+    QCOMPARE(w->findChild<QLineEdit*>("p2")->accessibleDescription(), QStringLiteral("mbar (abs.)"));
 }
 
 QTEST_MAIN(tst_PumpDownByMachine)

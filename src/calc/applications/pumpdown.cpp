@@ -78,8 +78,9 @@ PlotData pumpDownCurve(const PumpDown& e, Language language, const QLocale& loca
     return plot;
 }
 
-TimeUnit timeAxis(PlotAxis& axis, double longest, Language language) {
-    const TimeUnit unit = longest <= 120    ? TimeUnit{1, QStringLiteral("s")}
+TimeUnit timeAxis(PlotAxis& axis, double longest, Language language, std::optional<units::Unit> fixed) {
+    const TimeUnit unit = fixed ? TimeUnit{units::toDefault(1, *fixed), units::symbol(*fixed, language)}
+                          : longest <= 120  ? TimeUnit{1, QStringLiteral("s")}
                           : longest <= 7200 ? TimeUnit{60, QStringLiteral("min")}
                                             : TimeUnit{3600, QStringLiteral("h")};
     axis.title =
@@ -92,9 +93,9 @@ QString TimeUnit::label(double time, const QLocale& locale) const {
     return QStringLiteral("t = ") + num::text(time / seconds, 3, locale) + QLatin1Char(' ') + name;
 }
 
-QString absolutePressureTitle(Language language) {
-    return language == Language::German ? QStringLiteral("Druck  mbar (abs.)")
-                                        : QStringLiteral("pressure  mbar (abs.)");
+QString absolutePressureTitle(Language language, units::Unit unit) {
+    return (language == Language::German ? QStringLiteral("Druck  ") : QStringLiteral("pressure  ")) +
+           units::absolute(unit, language);
 }
 
 PlotData pumpDownPlot(const Form& f, PumpDown::Solved solved) {

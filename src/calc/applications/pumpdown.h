@@ -2,6 +2,7 @@
 
 #include "calc/framework/form.h"
 #include "core/plot.h"
+#include "core/units.h"
 
 #include <optional>
 
@@ -35,9 +36,11 @@ struct TimeUnit {
     // A time as a marked point's label gives it, to three significant digits: "t = 2.07 min".
     QString label(double time, const QLocale& locale) const;
 };
-TimeUnit timeAxis(PlotAxis& axis, double longest, Language language);
+// A time axis in s, min or h as the longest time reads best, or in the unit given.
+TimeUnit timeAxis(PlotAxis& axis, double longest, Language language,
+                  std::optional<units::Unit> unit = std::nullopt);
 // The title of an axis of absolute pressure.
-QString absolutePressureTitle(Language language);
+QString absolutePressureTitle(Language language, units::Unit unit = units::Unit::Millibar);
 
 // The curve of an evacuation window as it stands: the three windows name their quantities alike,
 // the volume v, the pressures p1 and p2, the suction capacity s and the time t, as field or result.

@@ -29,20 +29,33 @@ struct Typed {
 
 const Typed kStartCaption{{"Anfangsdruck", "start pressure"}, {"Anfangsüberdruck", "start overpressure"}};
 const Typed kEndCaption{{"Enddruck", "end pressure"}, {"Endüberdruck", "end overpressure"}};
-const Typed kPressureUnit{{"mbar (abs.)", "mbar (abs.)"}, {"mbar (ü)", "mbar (g)"}};
-const Typed kLimitHead{duty::columnHead(duty::Column::Limit, true),
-                       duty::columnHead(duty::Column::Limit, false)};
-const Typed kEndFlowHead{duty::columnHead(duty::Column::EndFlow, true),
-                         duty::columnHead(duty::Column::EndFlow, false)};
 
-// The captions, units and column heads the machine type relabels.
+// The captions the machine type relabels.
 struct Relabelled {
     const char* label;
     const Typed* texts;
 };
-const Relabelled kRelabelled[] = {{"Label4", &kStartCaption}, {"Label5", &kPressureUnit},
-                                  {"Label6", &kEndCaption},   {"Label7", &kPressureUnit},
-                                  {"Kopf4", &kLimitHead},     {"Kopf5", &kEndFlowHead}};
+const Relabelled kRelabelled[] = {{"Label4", &kStartCaption}, {"Label6", &kEndCaption}};
+
+// The input fields with a unit the user chooses, their unit labels and their quantities; the
+// pressures' quantity follows the machine type.
+struct Measured {
+    const char* field;
+    const char* unitLabel;
+    std::optional<units::Quantity> quantity; // none: the machine type's pressure
+};
+const Measured kMeasured[] = {{"vol", "Label3", units::Quantity::Volume},
+                              {"p1", "Label5", std::nullopt},
+                              {"p2", "Label7", std::nullopt},
+                              {"zeit", "Label9", units::Quantity::Time},
+                              {"rohrlaenge", "Label15", units::Quantity::Length},
+                              {"rohrdurchm", "Label17", units::Quantity::Diameter},
+                              {"leckrate", "Label19", units::Quantity::Leak}};
+// The column heads that name a unit.
+const std::pair<const char*, duty::Column> kHeadsWithUnits[] = {{"Kopf3", duty::Column::Time},
+                                                                {"Kopf4", duty::Column::Limit},
+                                                                {"Kopf5", duty::Column::EndFlow},
+                                                                {"Kopf6", duty::Column::Equilibrium}};
 
 const Bilingual kBothOrNeither{"Bitte beide Angaben oder keine eingeben für:",
                                "Please enter both values or neither for:"};
@@ -54,6 +67,17 @@ bool vacuum(const Form& f) {
 
 catalogue::MachineType machineType(const Form& f) {
     return vacuum(f) ? catalogue::MachineType::VacuumPump : catalogue::MachineType::Compressor;
+}
+
+units::Quantity quantityOf(const Measured& m, const Form& f) {
+    return m.quantity.value_or(catalogue::pressureQuantity(machineType(f)));
+}
+
+// The unit a field is typed in.
+units::Unit unitOf(const Form& f, const QString& field, const units::Choice& chosen) {
+    for (const Measured& m : kMeasured)
+        if (field == QLatin1String(m.field)) return chosen[quantityOf(m, f)];
+    return units::Unit::Litre; // a field without a unit of its own: read as typed
 }
 
 // The inputs as the search takes them, as far as they can be read; an empty optional field
@@ -70,8 +94,9 @@ Inputs readInputs(const Form& f) {
     q.type = machineType(f);
     q.frequency = f.selected("Option4") ? 60 : 50;
     const auto given = [&](const char* field) { return !f.text(field).trimmed().isEmpty(); };
+    // Read in the unit chosen, converted into the engine's.
     const auto read = [&](const char* field) {
-        const std::optional<double> x = num::read(f.text(field), f.locale());
+        const std::optional<double> x = f.measured(field, unitOf(f, QString::fromLatin1(field), f.units()));
         if (!x) in.unreadable.append(field);
         return x.value_or(0);
     };
@@ -140,37 +165,81 @@ std::variant<duty::Query, Refused> query(const Form& f) {
     };
     if (!in.unreadable.isEmpty()) return refused(kEnterNumber, in.unreadable);
     if (in.halfPipe) return refused(kBothOrNeither, {"rohrlaenge", "rohrdurchm"});
-    if (const std::optional<duty::Problem> problem = duty::check(in.query, f.locale()))
+    if (const std::optional<duty::Problem> problem = duty::check(in.query, f.locale(), f.units()))
         return refused({problem->de + '\n' + kPleaseCheck.de, problem->en + '\n' + kPleaseCheck.en},
                        fieldOf(problem->field));
     return in.query;
 }
 
+// A machine's row in the units chosen; its cells' numbers (by which the table sorts) in the
+// engine's.
 TableRow row(const duty::Found& found, const Form& f) {
     const QLocale& locale = f.locale();
     const Language language = f.language();
+    const units::Choice& chosen = f.units();
+    const units::Unit pressure = chosen[catalogue::pressureQuantity(machineType(f))];
     const duty::Outcome& o = found.outcome;
     const double flow = selection::shownFlow(o.endFlow);
     return {
         {found.name},
         {catalogue::workingPrinciple(found.name, language)},
-        o.time ? TableCell{duty::timeText(*o.time, locale), *o.time} : TableCell{},
-        {num::text(o.limit, locale), o.limit},
-        {num::text(flow, locale), flow},
-        o.equilibrium ? TableCell{duty::equilibriumText(*o.equilibrium, locale), *o.equilibrium}
+        o.time ? TableCell{duty::timeText(*o.time, locale, chosen[units::Quantity::Time]), *o.time}
+               : TableCell{},
+        {units::convertFigure(num::text(o.limit, locale), pressure, locale), o.limit},
+        {units::convertFigure(num::text(flow, locale), chosen[units::Quantity::Flow], locale), flow},
+        o.equilibrium ? TableCell{duty::equilibriumText(*o.equilibrium, locale, pressure), *o.equilibrium}
                       : TableCell{},
-        {duty::reasonText(o, language, locale)},
+        {duty::reasonText(o, language, locale, chosen)},
     };
 }
 
 // The machine chosen last is handed over with its S (or Q) at the end pressure, as the table shows
-// it, and the end pressure as typed; one that cannot do the duty hands nothing over.
+// it in m3/h, and the end pressure as typed, in mbar; one that cannot do the duty hands nothing over.
 void handOverChosen(Form& f) {
     const ResultRows& table = f.table(kTable);
     if (table.chosen().empty()) return;
     const TableRow& chosen = table.rows()[static_cast<std::size_t>(table.chosen().back())];
     if (!chosen[Time].number) return;
-    f.handOver().write(catalogue::typeCode(machineType(f)), chosen[EndFlow].text, f.text("p2"));
+    const units::Unit pressure = f.units()[catalogue::pressureQuantity(machineType(f))];
+    const std::optional<double> endValue = f.measured("p2", pressure);
+    const QString end =
+        pressure == units::Unit::Millibar || !endValue ? f.text("p2") : num::text(*endValue, f.locale());
+    f.handOver().write(catalogue::typeCode(machineType(f)), num::text(*chosen[EndFlow].number, f.locale()),
+                       end);
+}
+
+// The units of the fields and the column heads, as the machine type and the units chosen have them.
+void showUnits(Form& f) {
+    const bool isVacuum = vacuum(f);
+    const units::Choice& chosen = f.units();
+    for (const Measured& m : kMeasured)
+        f.relabel(m.unitLabel, units::shown(chosen, quantityOf(m, f), f.language()));
+    for (const auto& [head, column] : kHeadsWithUnits)
+        f.relabel(head, duty::columnHead(column, isVacuum, chosen).in(f.language()));
+}
+
+// Other units: every field converted into them, and the table, if it had rows, found again and
+// shown in them with the same machines chosen.
+void changeUnits(Form& f, const units::Choice& before) {
+    const ResultRows& table = f.table(kTable);
+    QStringList chosenNames;
+    for (const int chosenRow : table.chosen())
+        chosenNames << table.rows()[static_cast<std::size_t>(chosenRow)][Name].text;
+    const bool found = !table.rows().empty();
+    for (const Measured& m : kMeasured) {
+        const units::Quantity quantity = quantityOf(m, f);
+        if (before[quantity] == f.units()[quantity]) continue;
+        if (const std::optional<double> value = f.measured(m.field, before[quantity]))
+            f.setMeasured(m.field, *value, f.units()[quantity]);
+    }
+    showUnits(f);
+    if (!found) return;
+    computePumpDownByMachine(f);
+    std::vector<int> again;
+    const ResultRows& now = f.table(kTable);
+    for (std::size_t i = 0; i < now.rows().size(); ++i)
+        if (chosenNames.contains(now.rows()[i][Name].text)) again.push_back(int(i));
+    if (!again.empty()) f.choose(kTable, again);
 }
 
 // Captions, units and heads as the machine type has them, the pipe, leak and equilibrium for
@@ -180,12 +249,13 @@ void showType(Form& f) {
     const bool isVacuum = vacuum(f);
     for (const Relabelled& r : kRelabelled)
         f.relabel(r.label, r.texts->of(isVacuum).in(f.language()));
+    showUnits(f);
     f.setEnabled("Frame3", isVacuum);
     f.setShown("Kopf6", isVacuum); // compressors hold no equilibrium: they load without a leak
     const QString& type = catalogue::typeCode(machineType(f));
     if (f.text("typ") == type) return;
     f.setText("typ", type);
-    f.setText("p1", isVacuum ? QStringLiteral("1000") : QStringLiteral("0"));
+    f.setMeasured("p1", isVacuum ? 1000 : 0, f.units()[catalogue::pressureQuantity(machineType(f))]);
     f.setRows(kTable, {});
 }
 
@@ -219,8 +289,8 @@ void computePumpDownByMachine(Form& f) {
     f.setRows(kTable, std::move(rows));
     const ResultRows& table = f.table(kTable);
     if (table.rows().empty()) {
-        f.showMessage(
-            {kWarningStyle.icon, kWarningStyle.title, duty::noneFoundText(q, f.language(), f.locale())});
+        f.showMessage({kWarningStyle.icon, kWarningStyle.title,
+                       duty::noneFoundText(q, f.language(), f.locale(), f.units())});
         return;
     }
     // The first machine as the table shows it is chosen, as the main window shows the first it finds.
@@ -231,6 +301,12 @@ PlotData pumpDownByMachinePlot(const Form& f) {
     const bool german = f.german();
     const bool isVacuum = vacuum(f);
     const Language language = f.language();
+    const units::Choice& chosen = f.units();
+    const units::Unit pressureUnit = chosen[catalogue::pressureQuantity(machineType(f))];
+    // A time axis in the unit chosen; in seconds, the default, in the unit the longest time reads best in.
+    const std::optional<units::Unit> timeUnit = chosen[units::Quantity::Time] == units::Unit::Second
+                                                    ? std::nullopt
+                                                    : std::optional(chosen[units::Quantity::Time]);
     PlotData plot;
     plot.title =
         isVacuum
@@ -238,10 +314,10 @@ PlotData pumpDownByMachinePlot(const Form& f) {
             : (german ? QStringLiteral("Druckverläufe beim Aufladen") : QStringLiteral("Loading curves"));
     plot.x.fromZero = true;
     plot.y.fromZero = true;
-    plot.y.title = isVacuum ? absolutePressureTitle(language)
-                            : (german ? QStringLiteral("Überdruck  mbar (ü)")
-                                      : QStringLiteral("overpressure  mbar (g)"));
-    timeAxis(plot.x, 0, language);
+    plot.y.title = isVacuum ? absolutePressureTitle(language, pressureUnit)
+                            : (german ? QStringLiteral("Überdruck  ") : QStringLiteral("overpressure  ")) +
+                                  units::gauge(pressureUnit, language);
+    timeAxis(plot.x, 0, language, timeUnit);
     const ResultRows& table = f.table(kTable);
     if (table.rows().empty() || table.chosen().empty()) {
         plot.empty = table.rows().empty()
@@ -267,15 +343,17 @@ PlotData pumpDownByMachinePlot(const Form& f) {
     double longest = q.requiredTime.value_or(0);
     double lowest = std::numeric_limits<double>::infinity();
     int colour = 0;
-    for (const int chosen : table.chosen()) {
-        const QString& name = table.rows()[static_cast<std::size_t>(chosen)][Name].text;
+    for (const int row : table.chosen()) {
+        const QString& name = table.rows()[static_cast<std::size_t>(row)][Name].text;
         const std::optional<duty::Curve> curve = duty::Curve::load(q.type, q.frequency, name);
         if (!curve) continue;
-        const QString constant = name +
-                                 (german ? (isVacuum ? QStringLiteral(" bei konstantem Saugvermögen ")
-                                                     : QStringLiteral(" bei konstantem Volumenstrom "))
-                                         : QStringLiteral(" at constant ")) +
-                                 num::text(curve->nameplate(), f.locale()) + QStringLiteral(" m³/h");
+        const QString constant =
+            name +
+            (german ? (isVacuum ? QStringLiteral(" bei konstantem Saugvermögen ")
+                                : QStringLiteral(" bei konstantem Volumenstrom "))
+                    : QStringLiteral(" at constant ")) +
+            units::convertValue(curve->nameplate(), chosen[units::Quantity::Flow], f.locale()) +
+            QLatin1Char(' ') + units::symbol(chosen[units::Quantity::Flow], language);
         drawn.push_back(
             {isVacuum ? duty::pumpDownCurve(*curve, q.evacuation) : duty::loadingCurve(*curve, q.loading),
              name, PlotCurve::Stroke::Solid, colour});
@@ -289,17 +367,19 @@ PlotData pumpDownByMachinePlot(const Form& f) {
             longest = std::max(longest, point.time);
             lowest = std::min(lowest, point.pressure);
         }
-    const TimeUnit unit = timeAxis(plot.x, longest, language);
+    const TimeUnit unit = timeAxis(plot.x, longest, language, timeUnit);
     for (const Drawn& d : drawn) {
         PlotCurve curve{d.name, {}, false, d.stroke, d.colour};
         for (const duty::CurvePoint& point : d.points)
-            curve.points.emplace_back(point.time / unit.seconds, point.pressure);
+            curve.points.emplace_back(point.time / unit.seconds,
+                                      units::fromDefault(point.pressure, pressureUnit));
         plot.curves.push_back(std::move(curve));
     }
     plot.y.logarithmic = isVacuum && inDecades(q.evacuation.start, lowest);
     if (q.requiredTime) {
         const double end = isVacuum ? q.evacuation.end : q.loading.end;
-        plot.marks.push_back({QPointF(*q.requiredTime / unit.seconds, end), PlotMark::Symbol::Cross,
+        plot.marks.push_back({QPointF(*q.requiredTime / unit.seconds, units::fromDefault(end, pressureUnit)),
+                              PlotMark::Symbol::Cross,
                               german ? QStringLiteral("geforderte Zeit") : QStringLiteral("required time"),
                               unit.label(*q.requiredTime, f.locale())});
     }
@@ -316,12 +396,13 @@ const CalculatorDescription& pumpDownByMachine() {
         d.id = "calc29";
         d.title = {"Auspumpen und Aufladen nach Maschine", "Pump-Down and Loading by Machine"};
         const Bilingual percent{"%", "%"};
+        const Bilingual absoluteUnit{"mbar (abs.)", "mbar (abs.)"};
         std::vector<TableColumn> columns{
             {"Kopf1", duty::columnHead(duty::Column::Name, true)},
             {"Kopf2", duty::columnHead(duty::Column::Principle, true)},
             {"Kopf3", duty::columnHead(duty::Column::Time, true)},
-            {"Kopf4", kLimitHead.vacuum},
-            {"Kopf5", kEndFlowHead.vacuum},
+            {"Kopf4", duty::columnHead(duty::Column::Limit, true)},
+            {"Kopf5", duty::columnHead(duty::Column::EndFlow, true)},
             {"Kopf6", duty::columnHead(duty::Column::Equilibrium, true)},
             {"Kopf7", duty::columnHead(duty::Column::Reason, true)},
         };
@@ -354,8 +435,8 @@ const CalculatorDescription& pumpDownByMachine() {
                                         {{"Option3", {"50 Hz", "50 Hz"}}, {"Option4", {"60 Hz", "60 Hz"}}}}}},
                         }},
                         input("Label2", {"Behältervolumen", "vessel volume"}, "vol", "Label3", {"l", "l"}),
-                        input("Label4", kStartCaption.vacuum, "p1", "Label5", kPressureUnit.vacuum),
-                        input("Label6", kEndCaption.vacuum, "p2", "Label7", kPressureUnit.vacuum),
+                        input("Label4", kStartCaption.vacuum, "p1", "Label5", absoluteUnit),
+                        input("Label6", kEndCaption.vacuum, "p2", "Label7", absoluteUnit),
                         input("Label8", {"geforderte Zeit (optional)", "required time (optional)"}, "zeit",
                               "Label9", {"s", "s"}),
                         input(
@@ -390,6 +471,7 @@ const CalculatorDescription& pumpDownByMachine() {
                         kMostCompared},
         };
         d.buttons = standardButtons();
+        d.units.assign(units::kQuantities.begin(), units::kQuantities.end());
         d.changeClearsResults = true;
         d.calculate = computePumpDownByMachine;
         d.connect = [](Form& f) {
@@ -398,6 +480,7 @@ const CalculatorDescription& pumpDownByMachine() {
             for (const char* option : {"Option3", "Option4"})
                 f.onChange(option, [&f] { showFrequency(f); });
             f.onChange(kTable, [&f] { handOverChosen(f); });
+            f.onUnitsChange([&f](const units::Choice& before) { changeUnits(f, before); });
         };
         // Opens without a table: a vacuum pump at 50 Hz, the main window's tolerances.
         d.load = [](Form& f) {

@@ -121,6 +121,12 @@ public:
     const units::Choice& units() const { return m_units; }
     void setUnits(const units::Choice& units);
     void onUnitsChange(std::function<void(const units::Choice& before)> handler);
+    // A value (in its kind's default unit) the window puts into a field in a unit: the field shows
+    // its text, and measured() gives the value itself back, not the text's last digit, until the
+    // text changes.
+    void setMeasured(const QString& name, double value, units::Unit unit);
+    // A field's value in the default unit of the unit it is typed in; none where it is no number.
+    std::optional<double> measured(const QString& name, units::Unit unit) const;
     // Change handlers of fields, scroll bars and combo boxes; click handlers of options, lists and
     // result tables.
     void onChange(const QString& name, std::function<void()> handler);
@@ -168,6 +174,11 @@ private:
     QHash<QString, std::vector<std::function<void()>>> m_handlers;
     units::Choice m_units;
     std::vector<std::function<void(const units::Choice&)>> m_unitsHandlers;
+    struct Measured {
+        QString text;
+        double value;
+    };
+    QHash<QString, Measured> m_measured;
     std::function<void(const Message&)> m_messageSink;
     std::function<void(const QString&)> m_focusHook;
     std::function<void(const QString&)> m_viewHook;
