@@ -681,7 +681,7 @@ void tst_Cli::outputInUnits_data() {
                                  "Saugvermögen am Ende cfm",
                                  "Endvakuum Torr (abs.)",
                                  "Grund"}
-        << QStringList{"V 25", "Drehschieber", "-", "0", "0,08", "unter dem Endvakuum von 0,07500616 Torr"};
+        << QStringList{"V 25", "Drehschieber", "-", "0", "0,08", "unter dem Endvakuum von 0,07500617 Torr"};
     QTest::newRow("curve, US") << QStringList{"curve", "--type", "vacuum", "--name", "G 01", "--units", "us"}
                                << english << QStringList{"p Torr (abs.)", "V cfm"}
                                << QStringList{"682.556131260794", "1.17715555738295"};

@@ -327,12 +327,12 @@ void tst_Duty::unreachable_data() {
         << "C 10" << false << 0.0 << 2300.0 << 0.0 << Reason::AboveMaximumOverpressure << metric
         << "above the maximum overpressure of 2200 mbar"
         << "über dem maximalen Überdruck von 2200 mbar";
-    // In other units the pressures and throughputs as single-precision results: 910 mbar are
-    // 682.55613 Torr, which single precision holds as 682.55615.
+    // In other units the pressures and throughputs to seven digits of their exact values: 910 mbar
+    // are 682.55613 Torr (which single precision would hold as 682.55615).
     QTest::newRow("below G 01's ultimate pressure, in Torr")
         << "G 01" << true << 1000.0 << 900.0 << 0.0 << Reason::BelowUltimatePressure << us
-        << "below the ultimate pressure of 682.5562 Torr"
-        << "unter dem Endvakuum von 682,5562 Torr";
+        << "below the ultimate pressure of 682.5561 Torr"
+        << "unter dem Endvakuum von 682,5561 Torr";
     QTest::newRow("leak above the throughput, in Pa m³/s and Pa")
         << "V 25" << true << 1000.0 << 500.0 << 70000.0 << Reason::LeakExceedsThroughput << si
         << "the leak of 7000 Pa·m³/s reaches the throughput of 6944.444 Pa·m³/s at 100000 Pa"
@@ -700,9 +700,9 @@ void tst_Duty::whyNoneFound_data() {
         << true << 0.05 << 0.0 << 30.0 << units::Choice::of(units::System::US)
         << "The end pressure of 0.03750308 Torr lies at or below the ultimate pressure\nof every vacuum "
            "pump; "
-           "the lowest is 0.07500616 Torr."
+           "the lowest is 0.07500617 Torr."
         << "Der Enddruck von 0,03750308 Torr liegt am oder unter dem Endvakuum\njeder Vakuumpumpe; das "
-           "niedrigste ist 0,07500616 Torr.";
+           "niedrigste ist 0,07500617 Torr.";
     QTest::newRow("a leak beyond every pump, in Pa m³/s and Pa")
         << true << 50.0 << 1e6 << 30.0 << units::Choice::of(units::System::SI)
         << "No machine reaches the end pressure.\nThe leak of 100000 Pa·m³/s reaches the throughput of "

@@ -726,7 +726,8 @@ void Monkey::mainMenu() {
     if (name(item) == "Neu") checkNewSearch();
 }
 
-// Get Data from Application copies a usable hand-over record into the search inputs.
+// Get Data from Application copies a usable hand-over record into the search inputs, in the units
+// chosen.
 void Monkey::checkHandOver(MainWindow* main) {
     const HandOver& s = m_app->handOver();
     const std::optional<double> volume = s.app_vol.number(m_locale);
@@ -734,7 +735,13 @@ void Monkey::checkHandOver(MainWindow* main) {
     const auto input = [main](const char* field) {
         return main->findChild<QLineEdit*>(QLatin1String(field))->text();
     };
-    if (input("vol_ein") != s.app_vol.text(m_locale) || input("druck_ein") != s.app_druck.text(m_locale))
+    const units::Choice& chosen = m_app->calculators().units().choice();
+    const QString flow = units::convertTyped(s.app_vol.text(m_locale), units::Unit::CubicMetrePerHour,
+                                             chosen[units::Quantity::Flow], m_locale);
+    const QString pressure =
+        units::convertTyped(s.app_druck.text(m_locale), units::Unit::Millibar,
+                            chosen[catalogue::pressureQuantity(main->search().type)], m_locale);
+    if (input("vol_ein") != flow || input("druck_ein") != pressure)
         fail(QStringLiteral("Get Data shows %1 and %2 for %3 and %4")
                  .arg(show(input("vol_ein")), show(input("druck_ein")), show(s.app_vol.text(m_locale)),
                       show(s.app_druck.text(m_locale))));
@@ -743,7 +750,7 @@ void Monkey::checkHandOver(MainWindow* main) {
                  .arg(catalogue::typeCode(main->search().type), s.app_typ.text(m_locale)));
 }
 
-// New Search brings a fresh main window with the start values, in English.
+// New Search brings a fresh main window with the start values, in English, in the units chosen.
 void Monkey::checkNewSearch() {
     MainWindow* main = mainWindow();
     if (!main) {
@@ -754,7 +761,9 @@ void Monkey::checkNewSearch() {
     for (const char* field : {"vol_ein", "druck_ein", "volzus_ein", "vol_undim"})
         inputs << main->findChild<QLineEdit*>(QLatin1String(field))->text();
     const selection::SearchState& s = main->search();
-    if (inputs != QStringList{"0", "1000", "50", "5"} || s.language != Language::English ||
+    const QString atmosphere =
+        units::convertValue(1000, m_app->calculators().units().choice()[units::Quantity::Vacuum], m_locale);
+    if (inputs != QStringList{"0", atmosphere, "50", "5"} || s.language != Language::English ||
         s.frequency != 50 || s.type != catalogue::MachineType::VacuumPump)
         fail(QStringLiteral("New Search starts with %1").arg(inputs.join(" | ")));
 }
@@ -910,11 +919,27 @@ void Monkey::checkMainWindow(MainWindow* main) {
 
     // The list is the search's result for the inputs shown, and the information is the chosen
     // machine's evaluation at them; both are worked out here again.
+    // In the units chosen, converted into m³/h and mbar as they are read.
     const QLocale locale;
+    const units::Choice& chosen = m_app->calculators().units().choice();
+    const units::Unit flowUnit = chosen[units::Quantity::Flow];
+    const units::Unit pressureUnit = chosen[catalogue::pressureQuantity(s.type)];
     const selection::SearchInputs inputs{text("vol_ein"), text("druck_ein"), text("volzus_ein"),
                                          text("vol_undim")};
-    const selection::SearchResult again = selection::search(s.type, s.frequency, inputs, locale);
+    selection::SearchResult again = selection::search(s.type, s.frequency, inputs, locale, chosen);
     if (again.inputs != inputs) fail(QStringLiteral("the inputs shown are not the normalised ones"));
+    // The operating point searched at: what the texts shown say, to their last digit (a value the
+    // window converted itself it holds exactly).
+    const selection::SearchModel& model = main->model();
+    selection::Operands operands = selection::operands(inputs, s.type, locale, chosen);
+    const auto close = [](std::optional<double> held, std::optional<double> read) {
+        return held && read && std::fabs(*held - *read) <= 1e-13 * std::fabs(*held);
+    };
+    if (!close(model.flowValue(locale), operands.V) || !close(model.pressureValue(locale), operands.p))
+        fail(QStringLiteral("the operating point searched at is not the one shown"));
+    operands.V = model.flowValue(locale);
+    operands.p = model.pressureValue(locale);
+    again.machines = selection::fitting(s.type, s.frequency, operands, locale);
     QStringList listed;
     for (int i = 0; i < list->count(); ++i)
         listed << list->item(i)->text();
@@ -922,15 +947,16 @@ void Monkey::checkMainWindow(MainWindow* main) {
         fail(QStringLiteral("the selection table holds %1 machines, the search gives %2")
                  .arg(listed.size())
                  .arg(again.machines.size()));
-    const std::optional<double> p = num::read(inputs.pressure, locale);
-    const std::optional<double> V = num::read(inputs.flow, locale);
+    const std::optional<double> p = operands.p;
+    const std::optional<double> V = operands.V;
     if (!p || !V) {
         fail(QStringLiteral("a filled selection table with unreadable inputs"));
         return;
     }
     try {
         const selection::Evaluation e = selection::evaluate(s.type, s.frequency, machine, *p, *V, locale);
-        const QStringList expected{e.flow, e.reserve, e.limit,
+        const QStringList expected{units::convertFigure(e.flow, flowUnit, locale), e.reserve,
+                                   units::convertFigure(e.limit, pressureUnit, locale),
                                    e.pressureReserve.value_or(QStringLiteral("0"))};
         const QStringList numbers{text("v"), text("sicherheit"), text("pmax"), text("Label3")};
         if (numbers != expected)

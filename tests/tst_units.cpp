@@ -18,6 +18,7 @@ private slots:
     void figures();
     void parsing_data();
     void parsing();
+    void values();
     void names();
     void systems();
 };
@@ -139,6 +140,16 @@ void tst_Units::parsing() {
     if (!q) return;
     QTEST(q->value, "value");
     QTEST(q->unit, "unit");
+}
+
+// A computed value: in its own unit as the program shows it (a single-precision result as the
+// float's text), converted to the digits of the exact value.
+void tst_Units::values() {
+    QCOMPARE(units::convertValue(910, Unit::Torr, english, 7), QStringLiteral("682.5561"));
+    QCOMPARE(units::convertValue(0.1, Unit::Millibar, english, 7), QStringLiteral("0.1"));
+    QCOMPARE(units::convertValue(1.0 / 3, Unit::Millibar, english, 7), QStringLiteral("0.3333333"));
+    QCOMPARE(units::convertValue(1000, Unit::Torr, german), QStringLiteral("750,06168270417"));
+    QCOMPARE(units::convertValue(1000, Unit::Millibar, german), QStringLiteral("1000"));
 }
 
 void tst_Units::names() {

@@ -39,6 +39,7 @@ public:
 
     // What the window has chosen: machine type, frequency, language and the machine shown.
     const selection::SearchState& search() const { return m_model.state(); }
+    const selection::SearchModel& model() const { return m_model; }
 
     // The machine search (Start Search) and the two catalogue listings of the View menu.
     void startSearch();

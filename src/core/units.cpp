@@ -278,9 +278,12 @@ QString convertFigure(const QString& text, Unit unit, const QLocale& locale) {
 
 QString convertValue(double value, Unit unit, const QLocale& locale, int digits) {
     const double converted = fromDefault(value, unit);
-    if (digits == 7 && std::fabs(converted) <= std::numeric_limits<float>::max())
+    if (digits == 15) return num::text(converted, locale);
+    // A single-precision result in its own unit is the float's text; converted, the exact value's
+    // digits, which a float between would round a second time.
+    if (info(unit).factor == 1 && std::fabs(converted) <= std::numeric_limits<float>::max())
         return num::text(static_cast<float>(converted), locale);
-    return num::text(converted, locale);
+    return num::text(converted, digits, locale);
 }
 
 QString convertTyped(const QString& text, Unit from, Unit to, const QLocale& locale) {

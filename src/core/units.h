@@ -128,7 +128,8 @@ QString shown(const Choice& choice, Quantity quantity, Language language);
 // number, the text itself.
 QString convertFigure(const QString& text, Unit unit, const QLocale& locale);
 // A computed value (in the default unit) in the unit, in the shortest text of at most 15 (or, as
-// a single-precision result is shown, 7) significant digits.
+// a single-precision result is shown, 7) significant digits; with 7 in the default unit the text
+// of the value held in single precision, as the program shows such a result.
 QString convertValue(double value, Unit unit, const QLocale& locale, int digits = 15);
 // A typed text in one unit as the same value typed in another, in the shortest text of 15
 // significant digits; a text that is no number stays as it is, and so does every text where the

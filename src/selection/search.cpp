@@ -42,9 +42,16 @@ SearchInputs normalise(SearchInputs in, catalogue::MachineType type, const QLoca
 
 Operands operands(const SearchInputs& in, catalogue::MachineType type, const QLocale& locale,
                   const units::Choice& units) {
-    return {units::readAsDefault(in.flow, units[units::Quantity::Flow], locale),
-            units::readAsDefault(in.pressure, units[catalogue::pressureQuantity(type)], locale),
-            num::read(in.reserve, locale), num::read(in.undersize, locale)};
+    const units::Unit pressureUnit = units[catalogue::pressureQuantity(type)];
+    Operands x{units::readAsDefault(in.flow, units[units::Quantity::Flow], locale),
+               units::readAsDefault(in.pressure, pressureUnit, locale), num::read(in.reserve, locale),
+               num::read(in.undersize, locale)};
+    // The text the normalisation gives an atmospheric suction pressure in another unit reads back
+    // a last digit off; it stands for 1000 mbar, where the curves begin.
+    if (type == catalogue::MachineType::VacuumPump &&
+        in.pressure == units::convertValue(1000, pressureUnit, locale))
+        x.p = 1000;
+    return x;
 }
 
 namespace {

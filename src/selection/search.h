@@ -34,7 +34,8 @@ bool fits(catalogue::MachineType type, int frequency, QStringView machine, const
           const QLocale& locale, const units::Choice& units = {});
 
 // The inputs as numbers: the volume flow V in m3/h, the pressure p in mbar, the tolerances R and U
-// in %; none where a text cannot be read, which fails every test that needs it.
+// in %; none where a text cannot be read, which fails every test that needs it. A vacuum pump's
+// pressure that reads as the text of 1000 mbar in its unit is 1000 mbar exactly.
 struct Operands {
     std::optional<double> V, p, R, U;
 };

@@ -41,6 +41,10 @@ public:
     // The input texts as typed, the volume flow and the pressure in the units chosen.
     const SearchInputs& inputs() const { return m_inputs; }
     const units::Choice& units() const { return m_units; }
+    // The operating point as the search and the evaluation take it: the volume flow (m3/h) and
+    // the pressure (mbar) of the inputs, exact where the model converted them; none where unreadable.
+    std::optional<double> flowValue(const QLocale& locale) const;
+    std::optional<double> pressureValue(const QLocale& locale) const;
     const QStringList& machines() const { return m_machines; }
     // The row of the chosen machine in the selection table, -1 for none.
     int chosenRow() const;
@@ -81,9 +85,6 @@ private:
     void clearResults();
     units::Unit flowUnit() const { return m_units[units::Quantity::Flow]; }
     units::Unit pressureUnit() const { return m_units[catalogue::pressureQuantity(m_state.type)]; }
-    // The volume flow (m3/h) and pressure (mbar) of the inputs; none where unreadable.
-    std::optional<double> flowValue(const QLocale& locale) const;
-    std::optional<double> pressureValue(const QLocale& locale) const;
     // The evaluation of a machine at the operating point typed, in m3/h and mbar.
     Evaluation evaluateAtInputs(const QString& machine, const QLocale& locale) const;
     // The evaluation's figures, in the units chosen.
