@@ -114,8 +114,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A machine found, as choosing its list entry shows it.
     if (result.machines.isEmpty()) return 0;
     const QString& machine = result.machines[input.byte() % result.machines.size()];
-    const double p = *units::readAsDefault(in.pressure, pressureUnit, locale);
-    const double V = *units::readAsDefault(in.flow, flowUnit, locale);
+    // The operating point as the search reads the normalised texts, in mbar and m³/h.
+    const selection::Operands operands = selection::operands(in, type, locale, chosen);
+    const double p = *operands.p;
+    const double V = *operands.V;
     const std::optional<double> R = num::read(in.reserve, locale);
     const std::optional<double> U = num::read(in.undersize, locale);
     if (V > 0 && !U) fail("a machine found with an unreadable undersize", in.undersize);

@@ -56,7 +56,9 @@ for program in quarvik quarvik-cli; do
     # property, so no program linked there is marked for it (nor is any of Debian 12's own):
     # hardening-check's test of that mark is left out. The program's own code is built for it
     # (-fcf-protection), which the unstripped build shows: its functions begin with endbr64.
-    objdump -d --no-show-raw-insn --disassemble=main "$build/src/$program" | grep -q endbr64 \
+    # grep reads the whole disassembly: with -q it would stop at the first match and leave
+    # objdump writing into a closed pipe, which pipefail counts as a failure.
+    objdump -d --no-show-raw-insn --disassemble=main "$build/src/$program" | grep endbr64 >/dev/null \
         || fail "$program is not built with -fcf-protection"
 done
 hardening-check --nocfprotection "$unpacked/usr/bin/quarvik" "$unpacked/usr/bin/quarvik-cli"
