@@ -86,7 +86,8 @@ std::optional<QString> setControl(const CalculatorDescription& calculator, Form&
 
 std::optional<BatchRun> runBatch(const CalculatorDescription& calculator,
                                  const QList<QPair<QString, QString>>& settings, const QLocale& locale,
-                                 Language language, QString* error) {
+                                 Language language, QString* error, const units::Choice& units,
+                                 const QList<QPair<QString, QStringList>>& chosen) {
     BatchRun run;
     run.id = calculator.id;
     run.given = settings;
@@ -94,7 +95,10 @@ std::optional<BatchRun> runBatch(const CalculatorDescription& calculator,
     form.setMessageSink([&run](const Message& message) { run.messages.push_back(message); });
     // A fault that a computation without skip-on-error mode lets through ends that computation
     // only, as in the window; so does a fault of a change or click handler while a control is set.
-    runHandling(form, [&] { openForm(calculator, form); });
+    runHandling(form, [&] {
+        openForm(calculator, form);
+        if (!calculator.units.empty()) form.setUnits(units);
+    });
     for (const QPair<QString, QString>& setting : settings) {
         std::optional<QString> failure;
         runHandling(form, [&] { failure = setControl(calculator, form, setting.first, setting.second); });
@@ -104,6 +108,14 @@ std::optional<BatchRun> runBatch(const CalculatorDescription& calculator,
         }
     }
     runHandling(form, [&] { calculator.calculate(form); });
+    for (const QPair<QString, QStringList>& table : chosen) {
+        const ResultRows& rows = form.table(table.first);
+        std::vector<int> picked;
+        for (const QString& name : table.second)
+            for (std::size_t i = 0; i < rows.rows().size(); ++i)
+                if (rows.rows()[i].front().text == name) picked.push_back(static_cast<int>(i));
+        runHandling(form, [&] { form.choose(table.first, picked); });
+    }
 
     forEachField(calculator.elements, [&](const FieldOfDescription& field) {
         if (field.kind != Row::Kind::Input) run.results.append({field.name, form.text(field.name)});

@@ -39,11 +39,14 @@ struct BatchRun {
 std::optional<QString> setControl(const CalculatorDescription& calculator, Form& form, const QString& name,
                                   const QString& text);
 
-// Opens a form of the calculator (its load step runs), sets the controls in the given order and
-// runs the computation. nullopt and `error` set when a control cannot be set.
+// Opens a form of the calculator (its load step runs), tells it the units (where it offers a
+// choice), sets the controls in the given order and runs the computation; then chooses the rows of
+// its result tables whose first cells are named. nullopt and `error` set when a control cannot be
+// set.
 std::optional<BatchRun> runBatch(const CalculatorDescription& calculator,
                                  const QList<QPair<QString, QString>>& settings, const QLocale& locale,
-                                 Language language, QString* error);
+                                 Language language, QString* error, const units::Choice& units = {},
+                                 const QList<QPair<QString, QStringList>>& chosen = {});
 
 // The controls a batch run can set, by kind, with their captions in the language.
 struct SettableControl {
