@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "calc/applications/pumpdownbymachine.h"
 #include "calc/calculators.h"
 #include "shown.h"
 #include "ui/keyboard.h"
@@ -7,6 +8,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +44,10 @@ private slots:
     void languageSwitchKeepsResults();
     void unitsMenu();
     void unitsRemembered();
+    void caseSavedAndOpened_data();
+    void caseSavedAndOpened();
+    void caseRefusedChangesNothing();
+    void unsavedChangesAsked();
     void frequencyClears();
     void allCompressorsFromVacuumPump();
     void newSearchAfterGerman();
@@ -415,6 +422,166 @@ void tst_MainWindow::unitsRemembered() {
     QCOMPARE(text("Label15"), QStringLiteral("cfm"));
     QVERIFY(control<QAction>("units_us")->isChecked() == false);
     QCOMPARE(text("druck_ein"), QStringLiteral("750.06168270417"));
+}
+
+// What a case brings back: the main window's options, inputs, units, table and machine, and
+// every calculator window with its fields, options and machines chosen, computed again.
+struct CaseShown {
+    QString title;
+    QStringList inputs, listed, results;
+    units::Choice units;
+    QList<QPair<QString, QList<QStringList>>> windows; // each window's name and table or results
+    bool operator==(const CaseShown&) const = default;
+};
+
+static CaseShown caseShown(Application& app) {
+    CaseShown s;
+    MainWindow* main = app.mainWindow();
+    for (const char* name : {"vol_ein", "druck_ein", "volzus_ein", "vol_undim"})
+        s.inputs << main->findChild<QLineEdit*>(name)->text();
+    auto* list = main->findChild<QListWidget*>("List1");
+    for (int i = 0; i < list->count(); ++i)
+        s.listed << list->item(i)->text();
+    for (const char* name : {"bezeichnung", "bauart", "v", "sicherheit", "pmax", "Label3"})
+        s.results << shownText(main->findChild<QWidget*>(name));
+    s.units = app.calculators().units().choice();
+    for (CalcWindow* w : app.calculators().windows()) {
+        QList<QStringList> shown;
+        calc::forEachElement(w->calculator().elements, [&](const calc::Element& element) {
+            if (const auto* table = std::get_if<calc::ResultTable>(&element)) {
+                shown = calc::shownTable(*table, w->form());
+                QStringList chosen;
+                for (const int row : w->form().table(table->name).chosen())
+                    chosen << w->form().table(table->name).rows()[std::size_t(row)].front().text;
+                shown << chosen;
+            }
+        });
+        QStringList results;
+        for (const QString& name : w->calculator().resultLabels())
+            results << w->form().text(name);
+        shown << results;
+        s.windows.append({w->objectName(), shown});
+    }
+    return s;
+}
+
+void tst_MainWindow::caseSavedAndOpened_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("german");
+    QTest::newRow("English") << englishLocale << false;
+    QTest::newRow("German") << germanLocale << true;
+}
+
+void tst_MainWindow::caseSavedAndOpened() {
+    QFETCH(QLocale, locale);
+    QFETCH(bool, german);
+    QLocale::setDefault(locale);
+    m_app = std::make_unique<Application>();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Plant 7.quarvik"));
+    if (german) click("Option6");
+    type("vol_ein", QLocale().toString(120.5));
+    type("druck_ein", "200");
+    click("Command1");
+    control<QListWidget>("List1")->setCurrentRow(1);
+    trigger("units_us");
+    CalcWindow* duty = m_app->calculators().open(calc::pumpDownByMachine(), Language::English);
+    duty->form().setText("vol", "20");
+    duty->form().setText("zeit", "60");
+    duty->press("Command1");
+    duty->form().choose("maschinen", {duty->form().table("maschinen").order()[1],
+                                      duty->form().table("maschinen").order()[0]});
+    CalcWindow* air = m_app->calculators().open(*calc::find(QStringLiteral("calc01")), Language::German);
+    air->form().setText("t", "35");
+    air->press("Command1");
+    QVERIFY(m_app->saveCase(path));
+    QCOMPARE(main()->windowTitle(), QStringLiteral("Plant 7 – Kestrava Quarvik 3.2"));
+    const CaseShown saved = caseShown(*m_app);
+    QCOMPARE(saved.windows.size(), 2);
+    QVERIFY(!saved.listed.isEmpty());
+
+    m_app->newCase();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(m_app->calculators().windows().isEmpty());
+    QVERIFY(listed().isEmpty());
+    QVERIFY(m_app->openCase(path));
+    QVERIFY(m_messages.isEmpty());
+    CaseShown opened = caseShown(*m_app);
+    opened.title = saved.title;
+    QCOMPARE(opened, saved);
+    QVERIFY(!m_app->caseModified());
+    QCOMPARE(m_app->recentCases().value(0), QFileInfo(path).absoluteFilePath());
+
+    // A change marks the title.
+    type("volzus_ein", "40");
+    m_app->showCaseState();
+    QCOMPARE(main()->windowTitle(), QStringLiteral("Plant 7* – Kestrava Quarvik 3.2"));
+    m_app->calculators().units().set({});
+}
+
+// A file that is no case, or names what does not exist, is refused with why; nothing open changes.
+void tst_MainWindow::caseRefusedChangesNothing() {
+    QTemporaryDir dir;
+    type("vol_ein", "100");
+    click("Command1");
+    m_app->calculators().open(*calc::find(QStringLiteral("calc01")), Language::English);
+    const CaseShown before = caseShown(*m_app);
+    const QString path = dir.filePath(QStringLiteral("broken.quarvik"));
+    QVERIFY(m_app->saveCase(path));
+    QByteArray bytes;
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        bytes = file.readAll();
+    }
+    const QList<QPair<QByteArray, QString>> hostile{
+        {bytes.left(40), "damaged"},
+        {"PK\x03\x04 not a case", "not a Kestrava Quarvik case"},
+        {QByteArray(bytes).replace("\"t\":", "\"tt\":"), "control \"tt\""},
+        {QByteArray(bytes).replace("\"version\": 1", "\"version\": 9"), "newer version"},
+    };
+    for (const auto& [content, why] : hostile) {
+        QFile file(dir.filePath(QStringLiteral("hostile.quarvik")));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.close();
+        m_messages.clear();
+        QVERIFY(!m_app->openCase(file.fileName()));
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages.front().text.contains(why), qPrintable(m_messages.front().text));
+        QCOMPARE(caseShown(*m_app), before);
+    }
+    m_messages.clear();
+    QVERIFY(!m_app->openCase(dir.filePath(QStringLiteral("missing.quarvik"))));
+    QVERIFY(m_messages.front().text.contains(QStringLiteral("cannot be read")));
+    QCOMPARE(caseShown(*m_app), before);
+}
+
+// Leaving a case file with unsaved changes asks first: Cancel keeps everything, Save writes it.
+void tst_MainWindow::unsavedChangesAsked() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("job.quarvik"));
+    QVERIFY(m_app->mayDiscard()); // a session that is no case file is closed as it always was
+    QVERIFY(m_app->saveCase(path));
+    type("vol_ein", "75");
+    QList<Message> asked;
+    ui::Answer answer = ui::Answer::Cancel;
+    const ui::QuestionHandler previous = ui::setQuestionHandler([&](QWidget*, const Message& question) {
+        asked << question;
+        return answer;
+    });
+    QVERIFY(!main()->close());
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked.front().text.contains(QStringLiteral("\"job.quarvik\" has unsaved changes")));
+    QVERIFY(main()->isVisible());
+    answer = ui::Answer::Save;
+    QVERIFY(m_app->mayDiscard());
+    QVERIFY(!m_app->caseModified());
+    type("vol_ein", "80");
+    answer = ui::Answer::Discard;
+    QVERIFY(m_app->mayDiscard());
+    QVERIFY(m_app->caseModified());
+    ui::setQuestionHandler(previous);
 }
 
 void tst_MainWindow::frequencyClears() {

@@ -5,6 +5,7 @@
 #include "selection/evaluation.h"
 #include "selection/search.h"
 #include "shown.h"
+#include "ui/filechooser.h"
 #include "ui/messages.h"
 #include "ui/printing.h"
 
@@ -447,6 +448,19 @@ QString Monkey::run() {
                 fail(QStringLiteral("a message shows %1").arg(show(message.text)));
             if (message.title.isEmpty() || message.text.isEmpty()) fail(QStringLiteral("an empty message"));
         });
+    // Cases go to one file of the run: saved over, opened again (or refused before it exists);
+    // leaving a changed case is cancelled now and then, else its changes are discarded.
+    const QString caseFile = m_printsDir.filePath(QStringLiteral("monkey.quarvik"));
+    const ui::FileChooser previousChooser = ui::setFileChooser(
+        [this, caseFile](QWidget*, ui::FileChoice choice, const QString&, const QString&, const QString&) {
+            note(QStringLiteral("  %1 %2").arg(choice == ui::FileChoice::Open ? "open" : "save", caseFile));
+            return m_random.chance(10) ? QString() : caseFile;
+        });
+    const ui::QuestionHandler previousQuestion =
+        ui::setQuestionHandler([this](QWidget*, const Message& question) {
+            note(QStringLiteral("  asked \"%1\"").arg(question.title));
+            return m_random.chance(20) ? ui::Answer::Cancel : ui::Answer::Discard;
+        });
     const ui::PrintHandler previousPrint = ui::setPrintHandler([this](QWidget* window) {
         ++m_prints;
         if (!window->isVisible()) fail(QStringLiteral("%1 printed while not shown").arg(windowName(window)));
@@ -485,6 +499,8 @@ QString Monkey::run() {
     endProgram();
     ui::setMessageHandler(previousMessages);
     ui::setPrintHandler(previousPrint);
+    ui::setFileChooser(previousChooser);
+    ui::setQuestionHandler(previousQuestion);
     QLocale::setDefault(englishLocale);
     {
         const std::lock_guard lock(stopMutex);

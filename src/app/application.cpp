@@ -1,10 +1,19 @@
 #include "app/application.h"
 
+#include "calc/calculators.h"
+#include "core/version.h"
+#include "ui/messages.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QSaveFile>
+#include <QSettings>
 #include <QTimer>
 
 #include <algorithm>
@@ -47,15 +56,52 @@ private:
     static constexpr std::array<int, 6> kSizes{16, 24, 32, 48, 64, 128};
 };
 
+// Calls back once the events of a user's action (a key, a click, a closed window) are handled.
+class ActionWatch : public QObject {
+public:
+    explicit ActionWatch(std::function<void()> after)
+        : m_after(std::move(after)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonRelease:
+        case QEvent::Close:
+        case QEvent::Shortcut:
+            if (!m_pending) {
+                m_pending = true;
+                QTimer::singleShot(0, this, [this] {
+                    m_pending = false;
+                    m_after();
+                });
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_after;
+    bool m_pending = false;
+};
+
 } // namespace
 
-Application::Application(const units::Choice& units) {
+Application::Application(const units::Choice& units, QSettings* settings)
+    : m_settings(settings) {
     m_calculators.units().set(units);
+    if (m_settings) m_recent = m_settings->value(QStringLiteral("recentCases")).toStringList();
     // Desktops match the windows to the desktop entry example.kestrava.quarvik.desktop and show
     // the program's icon on every window.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.kestrava.quarvik"));
     QApplication::setWindowIcon(QIcon(new ProgramIcon));
     createMainWindow();
+    m_savedCase = currentCase();
+    m_watch = std::make_unique<ActionWatch>([this] { showCaseState(); });
+    qApp->installEventFilter(m_watch.get());
 }
 
 Application::~Application() {
@@ -72,6 +118,135 @@ void Application::newSearch() {
 }
 
 void Application::createMainWindow() {
-    m_main = new MainWindow(m_handOver, m_calculators, [this] { newSearch(); });
+    m_main = new MainWindow(m_handOver, m_calculators, *this, [this] { newSearch(); });
     m_main->show();
+}
+
+Language Application::language() const {
+    return m_main ? m_main->search().language : Language::English;
+}
+
+calc::Case Application::currentCase() const {
+    calc::Case c;
+    if (m_main) m_main->keep(c);
+    c.units = m_calculators.units().choice();
+    for (CalcWindow* window : m_calculators.windows())
+        c.windows.push_back(calc::caseWindow(window->calculator(), window->form()));
+    return c;
+}
+
+void Application::showCaseState() {
+    if (!m_main) return;
+    const QString mark = caseModified() ? QStringLiteral("*") : QString();
+    m_main->setWindowTitle(m_casePath.isEmpty() ? kProgramName + mark
+                                                : QFileInfo(m_casePath).completeBaseName() + mark +
+                                                      QStringLiteral(" – ") + kProgramName);
+}
+
+void Application::caseIs(const QString& path) {
+    m_casePath = path;
+    m_savedCase = currentCase();
+    if (!path.isEmpty()) {
+        const QString absolute = QFileInfo(path).absoluteFilePath();
+        m_recent.removeAll(absolute);
+        m_recent.prepend(absolute);
+        while (m_recent.size() > 8)
+            m_recent.removeLast();
+        if (m_settings) m_settings->setValue(QStringLiteral("recentCases"), m_recent);
+    }
+    showCaseState();
+}
+
+void Application::newCase() {
+    m_calculators.closeAll();
+    newSearch();
+    caseIs(QString());
+}
+
+bool Application::openCase(const QString& path) {
+    const Language shownIn = language();
+    const auto refuse = [&](const Bilingual& why) {
+        const bool de = shownIn == Language::German;
+        ui::showMessage(m_main, {Message::Icon::Exclamation,
+                                 de ? QStringLiteral("Fall öffnen") : QStringLiteral("Open Case"),
+                                 QDir::toNativeSeparators(path) + QStringLiteral("\n\n") + why.in(shownIn)});
+        return false;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse({QStringLiteral("Die Datei lässt sich nicht lesen: %1").arg(file.errorString()),
+                       QStringLiteral("The file cannot be read: %1").arg(file.errorString())});
+    const std::variant<calc::Case, Bilingual> read = calc::readCase(file.read(calc::kLargestCase + 1));
+    if (const auto* why = std::get_if<Bilingual>(&read)) return refuse(*why);
+    const calc::Case& c = std::get<calc::Case>(read);
+    // Every window tried without a window first: a value a control cannot take refuses the case
+    // before anything that is open changes.
+    for (const calc::CaseWindow& w : c.windows) {
+        QString error;
+        if (!calc::runCaseWindow(w, c.units, QLocale(), &error))
+            return refuse({QStringLiteral("Der Fall lässt sich nicht einstellen: %1").arg(error),
+                           QStringLiteral("The case cannot be set: %1").arg(error)});
+    }
+
+    m_calculators.closeAll();
+    m_calculators.units().set(c.units);
+    m_main->restore(c);
+    for (const calc::CaseWindow& w : c.windows) {
+        const calc::CalculatorDescription& calculator = *calc::find(w.calculator);
+        CalcWindow* window = m_calculators.open(calculator, w.language);
+        for (const auto& [name, text] : w.settings())
+            calc::setControl(calculator, window->form(), name, text);
+        for (const calc::Button& button : calculator.buttons)
+            if (button.role == calc::Button::Role::Calculate) window->press(button.name);
+        for (const auto& [table, names] : w.chosen) {
+            const calc::ResultRows& rows = window->form().table(table);
+            std::vector<int> picked;
+            for (const QString& name : names)
+                for (std::size_t i = 0; i < rows.rows().size(); ++i)
+                    if (rows.rows()[i].front().text == name) picked.push_back(static_cast<int>(i));
+            window->form().choose(table, picked);
+        }
+    }
+    m_main->raise();
+    caseIs(path);
+    return true;
+}
+
+bool Application::saveCase(const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(calc::writeCase(currentCase())) < 0 ||
+        !file.commit()) {
+        const bool de = language() == Language::German;
+        ui::showMessage(m_main, {Message::Icon::Exclamation,
+                                 de ? QStringLiteral("Fall speichern") : QStringLiteral("Save Case"),
+                                 QDir::toNativeSeparators(path) + QStringLiteral("\n\n") +
+                                     (de ? QStringLiteral("Der Fall wurde nicht gespeichert: %1")
+                                         : QStringLiteral("The case was not saved: %1"))
+                                         .arg(file.errorString())});
+        return false;
+    }
+    caseIs(path);
+    return true;
+}
+
+bool Application::mayDiscard() {
+    // A session that was never a case file is closed as it always was; a case file asks.
+    if (m_casePath.isEmpty() || !caseModified()) return true;
+    const bool de = language() == Language::German;
+    const QString name = QFileInfo(m_casePath).fileName();
+    switch (ui::askToSave(m_main,
+                          {Message::Icon::Exclamation, kProgramName,
+                           de ? QStringLiteral("Der Fall \"%1\" hat ungespeicherte Änderungen.\nSollen sie "
+                                               "gespeichert werden?")
+                                    .arg(name)
+                              : QStringLiteral("The case \"%1\" has unsaved changes.\nSave them?").arg(name)},
+                          language())) {
+    case ui::Answer::Save:
+        return saveCase(m_casePath);
+    case ui::Answer::Discard:
+        return true;
+    case ui::Answer::Cancel:
+        return false;
+    }
+    return false;
 }

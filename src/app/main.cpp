@@ -9,8 +9,9 @@
 
 namespace {
 
-// Reads the command line; --help and --version print their text and end the program here.
-void readArguments(QCoreApplication& app) {
+// Reads the command line; --help and --version print their text and end the program here. Gives
+// the case file to open, if one is named.
+QString readArguments(QCoreApplication& app) {
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -20,7 +21,10 @@ void readArguments(QCoreApplication& app) {
         "scripts."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("case"), QStringLiteral("A sizing case (.quarvik) to open."),
+                                 QStringLiteral("[CASE]"));
     parser.process(app);
+    return parser.positionalArguments().value(0);
 }
 
 // A command line that only asks for a text, which a terminal without a display can show.
@@ -43,10 +47,11 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     QApplication app(argc, argv);
-    readArguments(app);
-    // The units chosen are remembered from one run to the next.
+    const QString opened = readArguments(app);
+    // The units chosen and the recent cases are remembered from one run to the next.
     QSettings settings(QStringLiteral("kestrava"), QStringLiteral("quarvik"));
-    Application program(ui::UnitChoice::load(settings));
+    Application program(ui::UnitChoice::load(settings), &settings);
+    if (!opened.isEmpty()) program.openCase(opened);
     QObject::connect(&program.calculators().units(), &ui::UnitChoice::changed, &app,
                      [&] { ui::UnitChoice::save(program.calculators().units().choice(), settings); });
     return app.exec();

@@ -1,12 +1,14 @@
 #include "app/mainwindow.h"
 
 #include "calc/calculators.h"
+#include "calc/case.h"
 #include "catalogue/catalogue.h"
 #include "selection/curveplot.h"
 #include "selection/search.h"
 #include "selection/searchtexts.h"
 #include "ui/accessibletext.h"
 #include "ui/calculatorwindows.h"
+#include "ui/filechooser.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
 #include "ui/plotwidget.h"
@@ -17,6 +19,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -47,9 +52,11 @@ QLabel* underlined(QLabel* label) {
 
 } // namespace
 
-MainWindow::MainWindow(HandOver& handOver, CalculatorWindows& calculators, std::function<void()> newSearch)
+MainWindow::MainWindow(HandOver& handOver, CalculatorWindows& calculators, CaseCommands& cases,
+                       std::function<void()> newSearch)
     : m_handOver(handOver)
     , m_calculators(calculators)
+    , m_cases(cases)
     , m_newSearch(std::move(newSearch)) {
     ui::installAccessibleTextFields();
     setObjectName(QStringLiteral("Form1"));
@@ -224,6 +231,28 @@ void MainWindow::buildMenus() {
 
     QMenu* file = menu(nullptr, "Datei", "&File", "&Datei");
     item(file, "Neu", "&New Search", "&Neu", [this] { m_newSearch(); });
+    file->addSeparator();
+    item(file, "neuerFall", "Ne&w Case", "Neuer &Fall", [this] {
+        if (m_cases.mayDiscard()) m_cases.newCase();
+    })->setShortcut(QKeySequence::New);
+    item(file, "fallOeffnen", "&Open Case…", "Fall &öffnen…", [this] {
+        openCaseFile();
+    })->setShortcut(QKeySequence::Open);
+    m_recent = menu(file, "zuletzt", "&Recent Cases", "&Zuletzt geöffnete Fälle");
+    connect(m_recent, &QMenu::aboutToShow, this, [this] {
+        m_recent->clear();
+        for (const QString& path : m_cases.recentCases())
+            connect(m_recent->addAction(QDir::toNativeSeparators(path)), &QAction::triggered, this,
+                    [this, path] {
+                        if (m_cases.mayDiscard()) m_cases.openCase(path);
+                    });
+    });
+    item(file, "fallSpeichern", "&Save Case", "Fall &speichern", [this] {
+        saveCaseFile();
+    })->setShortcut(QKeySequence::Save);
+    item(file, "fallSpeichernUnter", "Save Case &As…", "Fall speichern &unter…", [this] {
+        saveCaseFileAs();
+    })->setShortcut(QKeySequence::SaveAs);
     file->addSeparator();
     item(file, "Drucken", "&Print", "&Drucken", [this] { print(); });
     QAction* copy = item(file, "Kopieren", "&Copy as Text", "Als Text &kopieren", [this] { copyAsText(); });
@@ -537,6 +566,70 @@ QString MainWindow::copyText() const {
 
 void MainWindow::copyAsText() {
     QGuiApplication::clipboard()->setText(copyText());
+}
+
+void MainWindow::keep(calc::Case& c) const {
+    const selection::SearchState& s = m_model.state();
+    c.type = s.type;
+    c.frequency = s.frequency;
+    c.language = s.language;
+    c.inputs = m_model.inputs();
+    c.machine = s.machine;
+}
+
+void MainWindow::restore(const calc::Case& c) {
+    const QLocale locale;
+    m_model.setType(c.type);
+    m_model.setFrequency(c.frequency);
+    m_model.setLanguage(c.language);
+    m_model.setUnits(m_calculators.units().choice(), locale);
+    m_model.setInputs(c.inputs);
+    if (m_model.startSearch(locale) && !c.machine.isEmpty())
+        m_model.choose(int(m_model.machines().indexOf(c.machine)), locale);
+    relabel();
+}
+
+namespace {
+
+QString caseFilter(Language language) {
+    return language == Language::German ? QStringLiteral("Quarvik-Fälle (*.quarvik)")
+                                        : QStringLiteral("Quarvik cases (*.quarvik)");
+}
+
+} // namespace
+
+void MainWindow::openCaseFile() {
+    if (!m_cases.mayDiscard()) return;
+    const Language language = m_model.state().language;
+    const QString path = ui::chooseFile(this, ui::FileChoice::Open,
+                                        language == Language::German ? QStringLiteral("Fall öffnen")
+                                                                     : QStringLiteral("Open Case"),
+                                        QFileInfo(m_cases.casePath()).path(), caseFilter(language));
+    if (!path.isEmpty()) m_cases.openCase(path);
+}
+
+bool MainWindow::saveCaseFile() {
+    if (m_cases.casePath().isEmpty()) return saveCaseFileAs();
+    return m_cases.saveCase(m_cases.casePath());
+}
+
+bool MainWindow::saveCaseFileAs() {
+    const Language language = m_model.state().language;
+    QString path = ui::chooseFile(this, ui::FileChoice::Save,
+                                  language == Language::German ? QStringLiteral("Fall speichern unter")
+                                                               : QStringLiteral("Save Case As"),
+                                  m_cases.casePath(), caseFilter(language));
+    if (path.isEmpty()) return false;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".quarvik");
+    return m_cases.saveCase(path);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!m_cases.mayDiscard()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::print() {

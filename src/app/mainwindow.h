@@ -20,6 +20,26 @@ class QPushButton;
 class QMenu;
 class QAction;
 class PlotWidget;
+namespace calc {
+struct Case;
+}
+
+// What the File menu does with sizing cases; the program answers for all its windows.
+class CaseCommands {
+public:
+    virtual ~CaseCommands() = default;
+    // New Case: the windows as the program starts them; the units stay.
+    virtual void newCase() = 0;
+    // False, after a message, where the file cannot be opened; then nothing has changed.
+    virtual bool openCase(const QString& path) = 0;
+    // False, after a message, where the case cannot be written; the file stays as it was.
+    virtual bool saveCase(const QString& path) = 0;
+    // The file the case was last opened from or saved to; empty for a new case.
+    virtual QString casePath() const = 0;
+    // Asks before unsaved changes of a case file would be lost; false: the user cancelled.
+    virtual bool mayDiscard() = 0;
+    virtual QStringList recentCases() const = 0;
+};
 namespace ui {
 class ResultField;
 class UnitsMenu;
@@ -35,7 +55,8 @@ class MainWindow : public QMainWindow, public ui::LaysOutForPaper {
     Q_OBJECT
 public:
     // newSearch replaces this window by a fresh one; the caller owns that decision.
-    MainWindow(HandOver& handOver, CalculatorWindows& calculators, std::function<void()> newSearch);
+    MainWindow(HandOver& handOver, CalculatorWindows& calculators, CaseCommands& cases,
+               std::function<void()> newSearch);
 
     // What the window has chosen: machine type, frequency, language and the machine shown.
     const selection::SearchState& search() const { return m_model.state(); }
@@ -57,6 +78,19 @@ public:
     void copyAsText();
     // On paper the characteristic curve stands below the machine's data, not beside them.
     void layOutForPaper(bool paper) override;
+
+    // The main window's part of a sizing case, and the window set to one: its options and
+    // inputs, the search started and the machine chosen where it is found.
+    void keep(calc::Case& c) const;
+    void restore(const calc::Case& c);
+    // File > Open Case…, Save Case and Save Case As…, with the file dialogs; false where the case
+    // was not saved.
+    void openCaseFile();
+    bool saveCaseFile();
+    bool saveCaseFileAs();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
@@ -84,6 +118,8 @@ private:
     HandOver& m_handOver;
     selection::SearchModel m_model;
     CalculatorWindows& m_calculators;
+    CaseCommands& m_cases;
+    QMenu* m_recent = nullptr; // the recent cases, filled as it opens
     std::function<void()> m_newSearch;
 
     QGroupBox *Frame1, *Frame2, *Frame3, *Frame4;

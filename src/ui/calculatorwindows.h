@@ -22,11 +22,17 @@ public:
 
     CalcWindow* open(const calc::CalculatorDescription& calculator, Language language);
     CalcWindow* window(const QString& name) const { return m_open.value(name); }
+    // The open windows in the order they were opened.
+    QList<CalcWindow*> windows() const;
+    // Closes every open window now.
+    void closeAll();
     ui::UnitChoice& units() { return m_units; }
+    const ui::UnitChoice& units() const { return m_units; }
 
 private:
     HandOver& m_global;
     ui::UnitChoice m_units;
     QHash<QString, QPointer<CalcWindow>> m_open;
+    QStringList m_opened;                       // the names of m_open, in the order opened
     std::map<QString, calc::KeptValues> m_kept; // by window name; a node stays where it is
 };

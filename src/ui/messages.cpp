@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace ui {
 
@@ -11,6 +12,11 @@ namespace {
 
 MessageHandler& installedMessageHandler() {
     static MessageHandler installed;
+    return installed;
+}
+
+QuestionHandler& installedQuestionHandler() {
+    static QuestionHandler installed;
     return installed;
 }
 
@@ -54,6 +60,29 @@ void showMessage(QWidget* parent, const Message& message) {
 
 MessageHandler setMessageHandler(MessageHandler replacement) {
     return std::exchange(installedMessageHandler(), std::move(replacement));
+}
+
+Answer askToSave(QWidget* parent, const Message& question, Language language) {
+    if (installedQuestionHandler()) return installedQuestionHandler()(parent, question);
+    const std::unique_ptr<QMessageBox> box = messageBox(parent, question);
+    const bool de = language == Language::German;
+    QPushButton* save =
+        box->addButton(de ? QStringLiteral("&Speichern") : QStringLiteral("&Save"), QMessageBox::AcceptRole);
+    QPushButton* discard = box->addButton(de ? QStringLiteral("&Verwerfen") : QStringLiteral("&Discard"),
+                                          QMessageBox::DestructiveRole);
+    QPushButton* cancel = box->addButton(de ? QStringLiteral("&Abbrechen") : QStringLiteral("&Cancel"),
+                                         QMessageBox::RejectRole);
+    box->removeButton(box->button(QMessageBox::Ok));
+    box->setDefaultButton(save);
+    box->setEscapeButton(cancel);
+    box->exec();
+    if (box->clickedButton() == save) return Answer::Save;
+    if (box->clickedButton() == discard) return Answer::Discard;
+    return Answer::Cancel;
+}
+
+QuestionHandler setQuestionHandler(QuestionHandler replacement) {
+    return std::exchange(installedQuestionHandler(), std::move(replacement));
 }
 
 } // namespace ui
