@@ -39,7 +39,14 @@ dpkg-deb -x "$deb" "$unpacked"
 [ "$(zcat "$unpacked/usr/share/doc/quarvik/changelog.Debian.gz" | dpkg-parsechangelog -l - -S Version)" = "$version" ] \
     || fail "changelog.Debian.gz is not of version $version"
 desktop-file-validate "$unpacked/usr/share/applications/$id.desktop"
-grep -qx 'Exec=quarvik' "$unpacked/usr/share/applications/$id.desktop" || fail "desktop entry does not start quarvik"
+grep -qx 'Exec=quarvik %f' "$unpacked/usr/share/applications/$id.desktop" || fail "desktop entry does not start quarvik"
+# Sizing cases are a file type of their own, which the desktop entry opens.
+case_type=application/vnd.kestrava.quarvik.case+json
+grep -qx "MimeType=$case_type;" "$unpacked/usr/share/applications/$id.desktop" \
+    || fail "desktop entry does not open sizing cases"
+grep -q "<mime-type type=\"$case_type\">" "$unpacked/usr/share/mime/packages/$id.xml" \
+    && grep -q '<glob pattern="\*.quarvik"/>' "$unpacked/usr/share/mime/packages/$id.xml" \
+    || fail "the file type of sizing cases is not registered"
 appstreamcli validate-tree --no-net "$unpacked"
 
 LC_ALL=C.UTF-8 "$unpacked/usr/bin/quarvik-cli" calc calc01 | grep -q 'rho  *1.188316' || fail "quarvik-cli does not compute"
