@@ -196,14 +196,7 @@ CaseWindow readWindow(const QJsonValue& value, int index) {
 }
 
 Case read(const QByteArray& bytes) {
-    if (bytes.size() > kLargestCase)
-        throw Refusal{
-            {QStringLiteral("Die Datei ist mit %1 Bytes größer als jeder Fall (höchstens %2 Bytes).")
-                 .arg(bytes.size())
-                 .arg(kLargestCase),
-             QStringLiteral("The file is larger than any case can be: %1 bytes, at most %2.")
-                 .arg(bytes.size())
-                 .arg(kLargestCase)}};
+    if (bytes.size() > kLargestCase) throw Refusal{caseTooLarge(bytes.size())};
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     const Refusal notACase{{QStringLiteral("Die Datei ist kein Fall von Kestrava Quarvik."),
@@ -278,6 +271,15 @@ QList<QPair<QString, QString>> CaseWindow::settings() const {
         all.append({name, QString::number(position)});
     all.append(fields);
     return all;
+}
+
+Bilingual caseTooLarge(qint64 size) {
+    return {QStringLiteral("Die Datei ist mit %1 Bytes größer als jeder Fall (höchstens %2 Bytes).")
+                .arg(size)
+                .arg(kLargestCase),
+            QStringLiteral("The file is larger than any case can be: %1 bytes, at most %2.")
+                .arg(size)
+                .arg(kLargestCase)};
 }
 
 QByteArray writeCase(const Case& c) {

@@ -53,6 +53,10 @@ struct Case {
 // far below it.
 inline constexpr qsizetype kLargestCase = 1024 * 1024;
 
+// The refusal of a file of `size` bytes, larger than kLargestCase, as readCase words it; for a
+// reader that checks a file's size before reading it.
+Bilingual caseTooLarge(qint64 size);
+
 QByteArray writeCase(const Case& c);
 
 // A case read from a file's bytes, or why the file is no case this version can open: not JSON,
