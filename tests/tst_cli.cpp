@@ -2,10 +2,12 @@
 #include "core/handover.h"
 #include "duty/duty.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -41,6 +43,11 @@ private slots:
     void outputInUnits();
     void jsonNamesGivenTextsAndUnits_data();
     void jsonNamesGivenTextsAndUnits();
+    void sizingCase();
+    void caseChoosesItsMachine_data();
+    void caseChoosesItsMachine();
+    void caseRefused_data();
+    void caseRefused();
 };
 
 static const QLocale english(QLocale::English, QLocale::UnitedStates);
@@ -66,6 +73,34 @@ static Run run(QStringList args, const QLocale& locale = english) {
 
 static QJsonObject json(const Run& r) {
     return QJsonDocument::fromJson(r.out.toUtf8()).object();
+}
+
+// The first example of the case format's description.
+static QJsonObject documentedCase() {
+    QFile file(QFINDTESTDATA("../docs/case-format.md"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    static const QRegularExpression example(QStringLiteral("```json\\n(.*?)```"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    return QJsonDocument::fromJson(example.match(QString::fromUtf8(file.readAll())).captured(1).toUtf8())
+        .object();
+}
+
+static QByteArray bytesOf(const QJsonObject& o) {
+    return QJsonDocument(o).toJson();
+}
+
+// quarvik-cli case on a file case.quarvik in a directory of its own: `bytes` (null: no file), grown
+// by a hole after them to `size` where that is larger.
+static Run runCase(const QByteArray& bytes, const QStringList& options = {}, qint64 size = 0) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("case.quarvik"));
+    if (!bytes.isNull()) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+            (size > bytes.size() && !file.resize(size)))
+            return {-1, {}, QStringLiteral("cannot write ") + path};
+    }
+    return run(QStringList{"case", path} + options);
 }
 
 void tst_Cli::searchJson() {
@@ -147,11 +182,11 @@ void tst_Cli::curve() {
 void tst_Cli::help() {
     const Run r = run({"--help"});
     QCOMPARE(r.status, 0);
-    for (const char* option :
-         {"search",        "curve",           "--type", "--freq",  "--flow",       "--pressure",
-          "--reserve",     "--undersize",     "--lang", "--json",  "--name",       "pumpdown",
-          "charge",        "--volume",        "--from", "--to",    "--time",       "--machine",
-          "--pipe-length", "--pipe-diameter", "--leak", "--units", "cfm (ft3/min", "Exit status"})
+    for (const char* option : {"search",     "curve",     "--type",       "--freq",        "--flow",
+                               "--pressure", "--reserve", "--undersize",  "--lang",        "--json",
+                               "--name",     "pumpdown",  "charge",       "--volume",      "--from",
+                               "--to",       "--time",    "--machine",    "--pipe-length", "--pipe-diameter",
+                               "--leak",     "--units",   "cfm (ft3/min", "case FILE",     "Exit status"})
         QVERIFY2(r.out.contains(QLatin1String(option)), option);
     for (const char* version : {"--version", "-v"}) {
         const Run v = run({version});
@@ -179,6 +214,8 @@ void tst_Cli::badArguments_data() {
     QTest::newRow("setting without =") << QStringList{"calc", "calc01", "p"};
     QTest::newRow("scroll bar out of range") << QStringList{"calc", "calc03", "VScroll1=201"};
     QTest::newRow("no such list entry") << QStringList{"calc", "calc28", "List1=gravel"};
+    QTest::newRow("case without a file") << QStringList{"case"};
+    QTest::newRow("case of two files") << QStringList{"case", "a.quarvik", "b.quarvik"};
 }
 
 void tst_Cli::badArguments() {
@@ -785,6 +822,135 @@ void tst_Cli::jsonNamesGivenTextsAndUnits() {
         QCOMPARE(first.toDouble(), limit.toDouble());
     else
         QCOMPARE(first, limit);
+}
+
+// The documented case computes as the search and the calculators compute alone: its search as
+// search with its inputs, its windows as calc with their settings, the rows the case names chosen.
+void tst_Cli::sizingCase() {
+    const QJsonObject example = documentedCase();
+    QVERIFY(!example.isEmpty());
+    const QStringList search{"search", "--type",    "vacuum", "--flow",      "100", "--pressure",
+                             "200",    "--reserve", "50",     "--undersize", "5"};
+    const QStringList density{"calc", "calc01", "p=1013.25", "t=20", "--lang", "de"};
+
+    const Run r = runCase(bytesOf(example), {"--json"});
+    QCOMPARE(r.status, 0);
+    const QJsonObject o = json(r);
+    QCOMPARE(o.value("search").toObject(), json(run(search + QStringList{"--json"})));
+    QVERIFY(!o.value("search").toObject().value("machines").toArray().isEmpty());
+    const QJsonArray windows = o.value("windows").toArray();
+    QCOMPARE(windows.size(), 2);
+    QCOMPARE(windows[1].toObject(), json(run(density + QStringList{"--json"})));
+    const QJsonObject duty = windows[0].toObject().value("tables").toObject().value("maschinen").toObject();
+    QStringList chosen;
+    for (const QJsonValue& row : duty.value("chosen").toArray())
+        chosen << duty.value("rows").toArray().at(row.toInt()).toArray().first().toString();
+    QCOMPARE(chosen, (QStringList{"L 09", "V 25"}));
+
+    // The text: the search's table and each window as those commands print them, apart.
+    const Run text = runCase(bytesOf(example));
+    QCOMPARE(text.status, 0);
+    QVERIFY(text.out.startsWith(QStringLiteral("Machine Search\ninputs\n  flow             100 m³/h\n")));
+    QVERIFY2(text.out.contains(run(search).out + QStringLiteral("chosen\n")), qPrintable(text.out));
+    QVERIFY2(text.out.endsWith(QLatin1Char('\n') + run(density).out), qPrintable(text.out));
+    QVERIFY(text.out.contains(QStringLiteral("\n*  V 25  Rotary Vane")));
+}
+
+void tst_Cli::caseChoosesItsMachine_data() {
+    QTest::addColumn<QString>("machine"); // that the case names
+    QTest::addColumn<QString>("chosen");
+    // 100 m³/h at 200 mbar finds L 07 first and L 20 among others, but not V 25.
+    QTest::newRow("found, not the first") << "L 20"
+                                          << "L 20";
+    QTest::newRow("not found: the first found") << "V 25"
+                                                << "L 07";
+}
+
+void tst_Cli::caseChoosesItsMachine() {
+    QFETCH(QString, machine);
+    QFETCH(QString, chosen);
+    QJsonObject example = documentedCase();
+    QJsonObject search = example.value("search").toObject();
+    search.insert("machine", machine);
+    example.insert("search", search);
+    const Run r = runCase(bytesOf(example), {"--json"});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(json(r).value("chosen").toString(), chosen);
+    const Run text = runCase(bytesOf(example));
+    QVERIFY(text.out.contains(QStringLiteral("chosen\n  machine          %1\n").arg(chosen)));
+}
+
+void tst_Cli::caseRefused_data() {
+    QTest::addColumn<QByteArray>("bytes"); // of the file; null: there is none
+    QTest::addColumn<qint64>("size");      // the file's, where larger than the bytes
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("because"); // a pattern of the message
+    const QJsonObject example = documentedCase();
+    const QByteArray good = bytesOf(example);
+    // The example with its second window replaced.
+    const auto window = [&](const QJsonObject& w) {
+        QJsonObject o = example;
+        QJsonArray windows = o.value("windows").toArray();
+        windows.replace(1, w);
+        o.insert("windows", windows);
+        return bytesOf(o);
+    };
+    QJsonObject newer = example;
+    newer.insert("version", 2);
+
+    QTest::newRow("not JSON") << QByteArray("vol=500\n") << qint64(0) << "en"
+                              << "The file is not a Kestrava Quarvik case";
+    QTest::newRow("JSON, not a case")
+        << QByteArray(R"({"format": "other", "version": 1})") << qint64(0) << "en"
+        << "The file is not a Kestrava Quarvik case";
+    QTest::newRow("damaged") << good.left(good.size() / 2) << qint64(0) << "en"
+                             << "The case is damaged: .* at byte";
+    QTest::newRow("too large, by its size, unread") << good << (qint64(1) << 32) << "en"
+                                                    << "larger than any case can be: 4294967296 bytes";
+    QTest::newRow("newer version, in German") << bytesOf(newer) << qint64(0) << "de"
+                                              << "neueren Version \\(Format 2\\)";
+    QTest::newRow("unknown calculator") << window({{"calculator", "calc99"},
+                                                   {"language", "en"},
+                                                   {"options", QJsonArray()},
+                                                   {"positions", QJsonObject()},
+                                                   {"fields", QJsonObject()}})
+                                        << qint64(0) << "en"
+                                        << "calculator \"calc99\" that does not exist";
+    QTest::newRow("unknown control") << window({{"calculator", "calc01"},
+                                                {"language", "en"},
+                                                {"options", QJsonArray()},
+                                                {"positions", QJsonObject()},
+                                                {"fields", QJsonObject{{"volume", "1"}}}})
+                                     << qint64(0) << "en"
+                                     << "control \"volume\" that the window \"Air Density\"";
+    const QByteArray tooHot = window({{"calculator", "calc03"},
+                                      {"language", "en"},
+                                      {"options", QJsonArray()},
+                                      {"positions", QJsonObject{{"VScroll1", 201}}},
+                                      {"fields", QJsonObject()}});
+    QTest::newRow("a scroll bar beyond its end")
+        << tooHot << qint64(0) << "en"
+        << "window \"Humid Air\" \\(calc03\\) cannot be set: VScroll1 .*\"201\"";
+    QTest::newRow("a scroll bar beyond its end, in German")
+        << tooHot << qint64(0) << "de"
+        << "Fenster \"Feuchte Luft\" \\(calc03\\) des Falls";
+    QTest::newRow("no file, in German") << QByteArray() << qint64(0) << "de"
+                                        << "Die Datei lässt sich nicht lesen";
+}
+
+// A file that is no case this version computes is refused on one line naming the file and why, in
+// the language of --lang, with nothing printed.
+void tst_Cli::caseRefused() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, size);
+    QFETCH(QString, lang);
+    QFETCH(QString, because);
+    const Run r = runCase(bytes, {"--json", "--lang", lang}, size);
+    QCOMPARE(r.status, 2);
+    QVERIFY(r.out.isEmpty());
+    QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+    QVERIFY2(r.err.contains(QRegularExpression("^quarvik-cli: .*/case.quarvik: ")), qPrintable(r.err));
+    QVERIFY2(r.err.contains(QRegularExpression(because)), qPrintable(r.err));
 }
 
 QTEST_GUILESS_MAIN(tst_Cli)

@@ -13,21 +13,24 @@ namespace cli {
 CalculatorResult calculator(const QCommandLineParser& parser, const QStringList& words,
                             const QLocale& locale) {
     if (words.isEmpty()) throw Failure{QStringLiteral("calc needs the calculator's name, e.g. calc01"), {}};
-    CalculatorResult r;
-    r.calculator = calc::find(words.first());
-    if (!r.calculator) throw Failure{QStringLiteral("no calculator \"%1\"").arg(words.first()), {}};
+    const calc::CalculatorDescription* description = calc::find(words.first());
+    if (!description) throw Failure{QStringLiteral("no calculator \"%1\"").arg(words.first()), {}};
     QList<QPair<QString, QString>> settings;
     for (const QString& setting : words.mid(1)) {
         const qsizetype at = setting.indexOf(QLatin1Char('='));
         if (at <= 0) throw Failure{QStringLiteral("expected CONTROL=TEXT, not \"%1\"").arg(setting), {}};
         settings.append({setting.left(at), setting.mid(at + 1)});
     }
-    r.window = language(parser);
-    r.locale = locale;
+    const Language window = language(parser);
     QString error;
-    std::optional<calc::BatchRun> run = calc::runBatch(*r.calculator, settings, locale, r.window, &error);
+    std::optional<calc::BatchRun> run = calc::runBatch(*description, settings, locale, window, &error);
     if (!run) throw Failure{error, {}};
-    r.run = std::move(*run);
+    return calculatorResult(*description, window, locale, std::move(*run));
+}
+
+CalculatorResult calculatorResult(const calc::CalculatorDescription& calculator, Language window,
+                                  const QLocale& locale, calc::BatchRun run) {
+    CalculatorResult r{&calculator, window, locale, std::move(run), {}};
 
     // The given text of each field the computation replaced (of a field set twice, the last).
     QHash<QString, QString> given;

@@ -24,6 +24,9 @@ struct CalculatorResult {
 // window's language from --lang.
 CalculatorResult calculator(const QCommandLineParser& parser, const QStringList& words,
                             const QLocale& locale);
+// A run of `calculator` in a window of language `window`, with the fields it replaced.
+CalculatorResult calculatorResult(const calc::CalculatorDescription& calculator, Language window,
+                                  const QLocale& locale, calc::BatchRun run);
 void writeText(QTextStream& out, const CalculatorResult& result);
 QJsonObject toJson(const CalculatorResult& result);
 

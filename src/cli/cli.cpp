@@ -2,6 +2,7 @@
 
 #include "cli/arguments.h"
 #include "cli/calculator.h"
+#include "cli/case.h"
 #include "cli/curve.h"
 #include "cli/duty.h"
 #include "cli/search.h"
@@ -39,7 +40,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
         {{QStringLiteral("v"), QStringLiteral("version")}, QString()},
     });
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("search, curve, calc, pumpdown or charge"));
+                                 QStringLiteral("search, curve, calc, case, pumpdown or charge"));
 
     // Refusals follow --lang where it can be read.
     const auto fail = [&](const QString& message, const QString& german = {}) {
@@ -59,9 +60,10 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
     }
     const QStringList commands = parser.positionalArguments();
     if (commands.isEmpty())
-        return fail(QStringLiteral("expected a command: search, curve, calc, pumpdown or charge"),
-                    QStringLiteral("Befehl erwartet: search, curve, calc, pumpdown oder charge"));
-    if (commands.first() != QLatin1String("calc") && commands.size() != 1)
+        return fail(QStringLiteral("expected a command: search, curve, calc, case, pumpdown or charge"),
+                    QStringLiteral("Befehl erwartet: search, curve, calc, case, pumpdown oder charge"));
+    if (commands.first() != QLatin1String("calc") && commands.first() != QLatin1String("case") &&
+        commands.size() != 1)
         return fail(QStringLiteral("expected one command, search, curve, pumpdown or charge"),
                     QStringLiteral("ein Befehl erwartet, search, curve, pumpdown oder charge"));
     // Each command computes its result; a text or a JSON writer prints it.
@@ -77,6 +79,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
     try {
         const QString& command = commands.first();
         if (command == QLatin1String("calc")) return print(calculator(parser, commands.mid(1), locale));
+        if (command == QLatin1String("case")) return print(sizingCase(parser, commands.mid(1), locale));
         if (command == QLatin1String("search")) return print(search(parser, locale));
         if (command == QLatin1String("curve")) return print(curve(parser, locale));
         if (command == QLatin1String("pumpdown")) return print(searchByDuty(parser, true, locale));

@@ -50,13 +50,19 @@ SearchResult search(const QCommandLineParser& parser, const QLocale& locale) {
                              chosen[catalogue::pressureQuantity(model.state().type)], locale),
                      parser.value(QStringLiteral("reserve")), parser.value(QStringLiteral("undersize"))});
     model.startSearch(locale);
+    return searchResult(model,
+                        givenTexts(parser, {QStringLiteral("flow"), QStringLiteral("pressure"),
+                                            QStringLiteral("reserve"), QStringLiteral("undersize")}),
+                        locale);
+}
 
+SearchResult searchResult(const selection::SearchModel& model, const QJsonObject& given,
+                          const QLocale& locale) {
     SearchResult r;
     r.vacuum = model.state().type == catalogue::MachineType::VacuumPump;
     r.language = model.state().language;
-    r.units = chosen;
-    r.given = givenTexts(parser, {QStringLiteral("flow"), QStringLiteral("pressure"),
-                                  QStringLiteral("reserve"), QStringLiteral("undersize")});
+    r.units = model.units();
+    r.given = given;
     r.inputs = model.inputs();
     // Each machine as the window shows it when its list entry is chosen.
     r.machines = model.rows(locale);

@@ -25,6 +25,9 @@ struct SearchResult {
 };
 
 SearchResult search(const QCommandLineParser& parser, const QLocale& locale);
+// What a model shows after Start Search, with the texts `given` for it.
+SearchResult searchResult(const selection::SearchModel& model, const QJsonObject& given,
+                          const QLocale& locale);
 void writeText(QTextStream& out, const SearchResult& result);
 QJsonObject toJson(const SearchResult& result);
 

@@ -16,11 +16,12 @@ const char* const kUsage =
     R"usage(Usage: quarvik-cli search --type TYPE --flow VALUE --pressure VALUE [OPTION]...
   or:  quarvik-cli curve --type TYPE --name DESIGNATION [OPTION]...
   or:  quarvik-cli calc NAME [CONTROL=TEXT]... [--lang en|de] [--json]
+  or:  quarvik-cli case FILE [--lang en|de] [--json]
   or:  quarvik-cli pumpdown --volume VALUE --from VALUE --to VALUE [OPTION]...
   or:  quarvik-cli charge --volume VALUE --to VALUE [OPTION]...
   or:  quarvik-cli --help | --version
 Runs the machine search of Kestrava Quarvik, the pump-down and loading of a vessel along each
-machine's curve, and each of its calculators from scripts.
+machine's curve, each of its calculators and its sizing cases from scripts.
 
 Commands:
   search     Runs the machine search of the main window: the inputs are normalised as Start
@@ -41,6 +42,15 @@ Commands:
              replaced it), the result tables with their chosen rows marked "*", the message
              boxes shown and the hand-over record for "Get Data from Application". The
              calculators and what can be set are listed below.
+  case       Computes a sizing case (a .quarvik file) as opening it in the program does: the
+             machine search of the main window in the case's machine type, frequency,
+             language and units on the inputs it holds, with the machine it names chosen
+             where the search finds it, and then each of its calculator windows in the
+             order opened, set as the case sets them and calculated. Prints the search's
+             inputs as normalised, the machines found as search prints them, the machine
+             chosen, and each window as calc prints it under its title. A file that cannot
+             be read, is not a case, is damaged, larger than 1 MiB or of a newer format, names
+             what does not exist, or sets a control to what it cannot take is refused.
   pumpdown   Evacuates a vessel of --volume from the absolute pressure --from to --to with
              each vacuum pump along its own characteristic curve, optionally through a pipe
              and against a leak. With --time the pumps whose time t lies within --time / (1 +
@@ -80,7 +90,8 @@ Options:
                          mm, mbar.l/s), si (l/s, Pa, m3, s, m, mm, Pa.m3/s) or us (cfm,
                          Torr (abs.) and psi (g), ft3, s, ft, in, Torr.l/s)
   --lang en|de           search, pumpdown and charge: the language of working principles,
-                         captions and messages; calc: the window's language (default en)
+                         captions and messages; calc: the window's language; case: the
+                         language of a refusal (default en)
   --json                 one JSON object instead of text. search: {"inputs": {"flow",
                          "pressure", "reserve", "undersize"}, "machines": [{"name",
                          "principle", "flow", "reserve", "pressure_limit",
@@ -92,6 +103,9 @@ Options:
                          given}, "lists": {name: [lines]}, "tables": {name: {"heads", "rows",
                          "chosen" (rows from 0)}}, "messages": [{"title", "text"}],
                          "handover": {"type", "volume", "pressure"} (absent fields null)}.
+                         case: {"search": {as search, "given" holding the inputs as the case
+                         holds them}, "chosen" (the machine chosen, "" for none), "windows":
+                         [{as calc}, ...]}.
                          pumpdown and charge: {"machines": [{"name", "time" (full precision,
                          or null), "reachable", "reason" (text or null), "end_speed", "limit",
                          "equilibrium" (or null)}], "given", "units"}. Numbers and texts are
@@ -114,7 +128,7 @@ Calculators and what can be set:
 Numbers are read and written with the decimal separator of the environment's locale.
 
 Exit status: 0 success, 2 bad arguments (a value that is no number with a unit of its
-option's kind among them) or unknown machine.
+option's kind among them), unknown machine or a case file refused.
 )usage";
 
 // The options that take a value of each kind and the units they take, each unit with its further
