@@ -12,17 +12,22 @@
 # script's short run does); without it every run tries other inputs.
 #
 # Each target starts from its committed seeds in fuzz/corpus/<target>/ (the inputs of faults found
-# so far among them) and from what earlier runs here kept in build/fuzz/corpus/<target>/. An input
-# that breaks a target is written to build/fuzz/artifacts/; the script then fails.
+# so far among them) and from what earlier runs here kept in build/fuzz/corpus/<target>/, with the
+# tokens of its dictionary. An input that breaks a target is written to build/fuzz/artifacts/; the
+# script then fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_numbers fuzz_calculators fuzz_search)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_numbers fuzz_calculators fuzz_search fuzz_case)
 # The short run's inputs per target: what 15 seconds ran on the two-core build machine.
-declare -A smoke=([fuzz_numbers]=300000 [fuzz_calculators]=40000 [fuzz_search]=25000)
+declare -A smoke=([fuzz_numbers]=300000 [fuzz_calculators]=40000 [fuzz_search]=25000 [fuzz_case]=200000)
+# The case reader takes whole files, with the tokens of the format; the others short texts, with
+# the tokens of numbers.
+declare -A max_len=([fuzz_case]=4096)
+declare -A dict=([fuzz_case]=fuzz/case.dict)
 
 build=build/fuzz
 if [ -n "${QUARVIK_FUZZ_BUILD:-}" ]; then
@@ -55,8 +60,9 @@ for target in "${targets[@]}"; do
     [ -n "${QUARVIK_FUZZ_SEED:-}" ] && seed=(-seed="$QUARVIK_FUZZ_SEED")
     limit=(-max_total_time="$seconds")
     [ "$seconds" = --smoke ] && limit=(-runs="${smoke[$target]}")
-    "$targets_from/fuzz/$target" "$corpus" "fuzz/corpus/$target" -dict=fuzz/numbers.dict "${seed[@]}" \
-        "${limit[@]}" -max_len=512 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    "$targets_from/fuzz/$target" "$corpus" "fuzz/corpus/$target" \
+        -dict="${dict[$target]:-fuzz/numbers.dict}" "${seed[@]}" "${limit[@]}" \
+        -max_len="${max_len[$target]:-512}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$build/artifacts/$target-" >"$log" 2>&1 || status=$?
     elapsed=$(($(date +%s) - start))
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
