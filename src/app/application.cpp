@@ -176,6 +176,8 @@ bool Application::openCase(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return refuse({QStringLiteral("Die Datei lässt sich nicht lesen: %1").arg(file.errorString()),
                        QStringLiteral("The file cannot be read: %1").arg(file.errorString())});
+    // A file larger than any case is refused by its size, without reading it.
+    if (file.size() > calc::kLargestCase) return refuse(calc::caseTooLarge(file.size()));
     const std::variant<calc::Case, Bilingual> read = calc::readCase(file.read(calc::kLargestCase + 1));
     if (const auto* why = std::get_if<Bilingual>(&read)) return refuse(*why);
     const calc::Case& c = std::get<calc::Case>(read);
