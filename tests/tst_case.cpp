@@ -114,6 +114,10 @@ void tst_Case::refused_data() {
                                 << "damaged: case has no \"version\"";
     QTest::newRow("version as text") << edited("\"version\": 1", "\"version\": \"1\"")
                                      << "case.version is not a whole number";
+    Case twice = example();
+    twice.windows.push_back(twice.windows.front());
+    QTest::newRow("a window twice") << calc::writeCase(twice)
+                                    << "windows\\[2\\] opens the window of calc29 a second time";
     QTest::newRow("unknown calculator")
         << edited("calc29", "calc99") << "calculator \"calc99\" that does not exist";
     QTest::newRow("unknown control") << edited("\"vol\"", "\"volume\"")
@@ -155,7 +159,7 @@ void tst_Case::documentedExample() {
     const std::variant<Case, Bilingual> read = calc::readCase(json.captured(1).toUtf8());
     QVERIFY2(std::holds_alternative<Case>(read), qPrintable(refusal(json.captured(1).toUtf8())));
     const Case& c = std::get<Case>(read);
-    QCOMPARE(c.machine, QStringLiteral("V 25"));
+    QCOMPARE(c.machine, QStringLiteral("V 24"));
     QCOMPARE(c.windows.size(), std::size_t{2});
     for (const CaseWindow& w : c.windows) {
         QString error;

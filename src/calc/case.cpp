@@ -256,8 +256,17 @@ Case read(const QByteArray& bytes) {
             {QStringLiteral("Der Fall nennt eine Maschine \"%1\", die es nicht gibt.").arg(c.machine),
              QStringLiteral("The case names a machine \"%1\" that does not exist.").arg(c.machine)}};
     const QJsonArray windows = r.array(QStringLiteral("windows"));
-    for (qsizetype i = 0; i < windows.size(); ++i)
-        c.windows.push_back(readWindow(windows.at(i), static_cast<int>(i)));
+    // The program shows each calculator's window in each language at most once, and so does a
+    // case: what it computes stays bounded.
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        CaseWindow w = readWindow(windows.at(i), static_cast<int>(i));
+        for (const CaseWindow& earlier : c.windows)
+            if (earlier.calculator == w.calculator && earlier.language == w.language)
+                throw damaged(QStringLiteral("windows[%1] opens the window of %2 a second time")
+                                  .arg(i)
+                                  .arg(w.calculator));
+        c.windows.push_back(std::move(w));
+    }
     return c;
 }
 
