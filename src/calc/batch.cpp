@@ -87,7 +87,7 @@ std::optional<QString> setControl(const CalculatorDescription& calculator, Form&
 std::optional<BatchRun> runBatch(const CalculatorDescription& calculator,
                                  const QList<QPair<QString, QString>>& settings, const QLocale& locale,
                                  Language language, QString* error, const units::Choice& units,
-                                 const QList<QPair<QString, QStringList>>& chosen) {
+                                 const QList<QPair<QString, QStringList>>& rowsToChoose) {
     BatchRun run;
     run.id = calculator.id;
     run.given = settings;
@@ -108,7 +108,7 @@ std::optional<BatchRun> runBatch(const CalculatorDescription& calculator,
         }
     }
     runHandling(form, [&] { calculator.calculate(form); });
-    for (const QPair<QString, QStringList>& table : chosen) {
+    for (const QPair<QString, QStringList>& table : rowsToChoose) {
         const ResultRows& rows = form.table(table.first);
         std::vector<int> picked;
         for (const QString& name : table.second)

@@ -46,7 +46,7 @@ std::optional<QString> setControl(const CalculatorDescription& calculator, Form&
 std::optional<BatchRun> runBatch(const CalculatorDescription& calculator,
                                  const QList<QPair<QString, QString>>& settings, const QLocale& locale,
                                  Language language, QString* error, const units::Choice& units = {},
-                                 const QList<QPair<QString, QStringList>>& chosen = {});
+                                 const QList<QPair<QString, QStringList>>& rowsToChoose = {});
 
 // The controls a batch run can set, by kind, with their captions in the language.
 struct SettableControl {
