@@ -635,11 +635,17 @@ void tst_Economic::windowTexts_data() {
                        "net present value of investment:",
                        "return of investment in month:",
                        "cash flow table"}
-        << QStringList{"&File",      "New Calculation",
-                       "-",          "Print Calculation",
-                       "-",          "End",
-                       "&Calculate", "Internal Rate of Return (IRR)",
-                       "?",          "Program Information"}
+        << QStringList{"&File",
+                       "New Calculation",
+                       "-",
+                       "Print Calculation",
+                       "Save as PDF…",
+                       "-",
+                       "End",
+                       "&Calculate",
+                       "Internal Rate of Return (IRR)",
+                       "?",
+                       "Program Information"}
         << "Calculate"
         << "KAMBRIO 1.02    \n    \nCalculation program for evaluating the economic "
            "efficiency of             \nindustrial investments in the field of vacuum pumps "
@@ -670,11 +676,17 @@ void tst_Economic::windowTexts_data() {
                        "Nettobarwert der Investition",
                        "Amortisation in Monat",
                        "Cash-flow-Tabelle"}
-        << QStringList{"&Datei",     "Neu",
-                       "-",          "Drucken",
-                       "-",          "Ende",
-                       "&Berechnen", "Interner Zinssatz",
-                       "?",          "Programminformation"}
+        << QStringList{"&Datei",
+                       "Neu",
+                       "-",
+                       "Drucken",
+                       "Als PDF speichern…",
+                       "-",
+                       "Ende",
+                       "&Berechnen",
+                       "Interner Zinssatz",
+                       "?",
+                       "Programminformation"}
         << "Berechnen"
         << "KAMBRIO 1.02    \n    \nBerechnungsprogramm zur Bewertung der Wirtschaftlichkeit "
            "von      \nInvestitionen im Bereich Vakuumpumpen und Verdichter.    \n    \nDer "

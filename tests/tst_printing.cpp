@@ -2,6 +2,7 @@
 #include "calc/efficiency/economic.h"
 #include "calc/material/airdensity.h"
 #include "shown.h"
+#include "ui/filechooser.h"
 #include "ui/keyboard.h"
 #include "ui/printing.h"
 
@@ -35,6 +36,8 @@ private slots:
     void headerAndFileName_data();
     void headerAndFileName();
     void onTheDefaultPrinter();
+    void saveAsPdf_data();
+    void saveAsPdf();
     void unwritableFileFails();
     void opaqueOnPaper_data();
     void opaqueOnPaper();
@@ -355,6 +358,54 @@ void tst_Printing::onTheDefaultPrinter() {
     for (const char* shown : {"KAMBRIO 1.02", "month 1:", "month 2:"})
         QVERIFY2(first.contains(shown), qPrintable(first));
     QVERIFY(text.contains("month 24:"));
+}
+
+// Save as PDF… in the main window's File menu, a calculator's menu beside Print and every
+// calculator's context menu: the print in the file chosen, offered under the window's title.
+void tst_Printing::saveAsPdf_data() {
+    QTest::addColumn<int>("setting");
+    QTest::addColumn<QString>("window"); // a calculator, or "" for the main window
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("main window") << 0 << ""
+                                 << "Selection Table";
+    QTest::newRow("Hauptfenster") << 1 << ""
+                                  << "Auswahltabelle";
+    QTest::newRow("air density") << 0 << "calc01"
+                                 << "Air Density";
+    QTest::newRow("investment appraisal, beside Print in its menu") << 1 << "invest"
+                                                                    << "KAMBRIO 1.02";
+}
+
+void tst_Printing::saveAsPdf() {
+    QFETCH(int, setting);
+    QFETCH(QString, window);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("saved.pdf"));
+    QString offered;
+    const ui::FileChooser previous = ui::setFileChooser(
+        [&](QWidget*, ui::FileChoice choice, const QString&, const QString& start, const QString&) {
+            offered = QFileInfo(start).fileName();
+            return choice == ui::FileChoice::Save ? path : QString();
+        });
+    Program program(settings[setting]);
+    QWidget* shownWindow = nullptr;
+    QAction* save = nullptr;
+    if (window.isEmpty()) {
+        shownWindow = program.mainWindow();
+        save = shownWindow->findChild<QAction*>(QStringLiteral("savePdf"));
+    } else {
+        CalcWindow* w = program.open(window);
+        shownWindow = w;
+        save = w->findChild<QAction*>(QStringLiteral("savePdf"));
+        QVERIFY(w->actions().contains(save)); // in the context menu
+    }
+    QVERIFY(save);
+    save->trigger();
+    ui::setFileChooser(previous);
+    QCOMPARE(offered, ui::pdfFileName(shownWindow->windowTitle(), QDate::currentDate()));
+    const QString text = pdfText(path);
+    QVERIFY2(text.contains(shown), qPrintable(text));
 }
 
 void tst_Printing::opaqueOnPaper_data() {

@@ -255,6 +255,8 @@ void MainWindow::buildMenus() {
     })->setShortcut(QKeySequence::SaveAs);
     file->addSeparator();
     item(file, "Drucken", "&Print", "&Drucken", [this] { print(); });
+    item(file, "savePdf", ui::savePdfCaption(Language::English), ui::savePdfCaption(Language::German),
+         [this] { ui::savePdfAs(this, m_model.state().language); });
     QAction* copy = item(file, "Kopieren", "&Copy as Text", "Als Text &kopieren", [this] { copyAsText(); });
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WindowShortcut);

@@ -53,6 +53,16 @@ CalcWindow::CalcWindow(const CalculatorDescription& calculator, Language languag
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(calculator.windowName(language));
     setWindowTitle(calculator.title.in(language));
+    // Save as PDF…: the print into a file, whether or not there is a printer; in the window's
+    // context menu, and beside Print where a menu has it.
+    m_savePdf = new QAction(ui::savePdfCaption(language), this);
+    m_savePdf->setObjectName(QStringLiteral("savePdf"));
+    connect(m_savePdf, &QAction::triggered, this, [this] {
+        if (m_calculator.printComputesFirst) act([&] { m_calculator.calculate(m_form); });
+        flush();
+        ui::savePdfAs(this, m_language);
+    });
+    addAction(m_savePdf);
     build();
     if (calculator.position) move(*calculator.position);
 

@@ -110,6 +110,7 @@ private:
     QVBoxLayout* m_outer = nullptr;
     QWidget* m_contents = nullptr; // below the menu bar
     QMenuBar* m_menuBar = nullptr;
+    class QAction* m_savePdf = nullptr;
     QHash<QString, QWidget*> m_controls;
     QHash<QString, QPushButton*> m_buttons;
     QString m_calculate; // the Calculate button's name; empty where the window has none

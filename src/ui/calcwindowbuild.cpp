@@ -213,6 +213,7 @@ void CalcWindow::buildMenus(QVBoxLayout* outer) {
             action->setObjectName(entry.name);
             const QString name = entry.name;
             connect(action, &QAction::triggered, this, [this, name] { press(name); });
+            if (entry.role == Button::Role::Print) menu->addAction(m_savePdf);
         }
         ui::setAccessKeys(menu->actions()); // entries without an access key of their own get one
     }

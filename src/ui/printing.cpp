@@ -1,11 +1,13 @@
 #include "ui/printing.h"
 
+#include "ui/filechooser.h"
 #include "ui/keyboard.h"
+#include "ui/messages.h"
 #include "ui/pageplan.h"
 #include "ui/paper.h"
 
 #include <QApplication>
-#include <QFileDialog>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -519,19 +521,30 @@ void offerPdf(QWidget* window, Language language) {
                                  : QStringLiteral("No printer is available.\nSave the window as a PDF file "
                                                   "instead?");
     if (QMessageBox::question(window, title, question) != QMessageBox::Yes) return;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = QFileDialog::getSaveFileName(
-        window, title, folder + "/" + pdfFileName(window->windowTitle(), QDate::currentDate()),
-        QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty()) return;
-    if (!saveAsPdf(window, language, path))
-        QMessageBox::warning(window, title,
-                             (german ? QStringLiteral("Die Datei konnte nicht geschrieben werden:\n")
-                                     : QStringLiteral("The file could not be written:\n")) +
-                                 path);
+    savePdfAs(window, language);
 }
 
 } // namespace
+
+QString savePdfCaption(Language language) {
+    return language == Language::German ? QStringLiteral("Als &PDF speichern…")
+                                        : QStringLiteral("Save as P&DF…");
+}
+
+void savePdfAs(QWidget* window, Language language) {
+    const bool german = language == Language::German;
+    const QString title = german ? QStringLiteral("Als PDF speichern") : QStringLiteral("Save as PDF");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = chooseFile(window, FileChoice::Save, title,
+                                    folder + "/" + pdfFileName(window->windowTitle(), QDate::currentDate()),
+                                    QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty()) return;
+    if (!saveAsPdf(window, language, path))
+        showMessage(window, {Message::Icon::Exclamation, title,
+                             (german ? QStringLiteral("Die Datei konnte nicht geschrieben werden:\n")
+                                     : QStringLiteral("The file could not be written:\n")) +
+                                 QDir::toNativeSeparators(path)});
+}
 
 bool printOnDefaultPrinter(QWidget* window, Language language) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();

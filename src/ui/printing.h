@@ -59,4 +59,10 @@ std::pair<QString, QString> printHeader(QWidget* window, Language language, cons
 // the file name offered for the PDF: the window's title and the date.
 QString pdfFileName(const QString& title, QDate date);
 
+// Save as PDF…: the print written to a PDF file the user chooses (offered as pdfFileName in the
+// documents folder), with a message where it cannot be written.
+void savePdfAs(QWidget* window, Language language);
+// The caption of Save as PDF… in the language, with its access key.
+QString savePdfCaption(Language language);
+
 } // namespace ui
