@@ -51,7 +51,9 @@ using calc::Form;
 //
 //     QUARVIK_MONKEY_SEED=7 QUARVIK_MONKEY_EVENTS=100000 tst_monkey
 //
-// QUARVIK_MONKEY_STALL sets the seconds one event may take (10 by default). On a failure, a hang
+// QUARVIK_MONKEY_STALL sets the seconds one event may take (30 by default: a search by duty over
+// the whole catalogue, run again when the units change, takes seconds in the sanitizer build and
+// more on a machine busy with the test command's other work; a hang takes for ever). On a failure, a hang
 // or a fault the sanitizers stop, the seed and the last events are printed; QUARVIK_MONKEY_TRACE
 // prints every event as it happens, QUARVIK_MONKEY_KEEP_GOING goes on after failures and reports
 // each kind once.
@@ -1046,7 +1048,7 @@ private slots:
 void tst_Monkey::randomUse() {
     const quint64 seed = environmentNumber("QUARVIK_MONKEY_SEED", 20240613);
     const int events = int(environmentNumber("QUARVIK_MONKEY_EVENTS", 3000));
-    const int stall = int(environmentNumber("QUARVIK_MONKEY_STALL", 10));
+    const int stall = int(environmentNumber("QUARVIK_MONKEY_STALL", 30));
     qInfo("monkey: seed %llu, %d events", static_cast<unsigned long long>(seed), events);
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(sanitizerDeath);

@@ -200,14 +200,8 @@ bool Application::openCase(const QString& path) {
             calc::setControl(calculator, window->form(), name, text);
         for (const calc::Button& button : calculator.buttons)
             if (button.role == calc::Button::Role::Calculate) window->press(button.name);
-        for (const auto& [table, names] : w.chosen) {
-            const calc::ResultRows& rows = window->form().table(table);
-            std::vector<int> picked;
-            for (const QString& name : names)
-                for (std::size_t i = 0; i < rows.rows().size(); ++i)
-                    if (rows.rows()[i].front().text == name) picked.push_back(static_cast<int>(i));
-            window->form().choose(table, picked);
-        }
+        for (const auto& [table, names] : w.chosen)
+            window->form().choose(table, window->form().table(table).named(names));
     }
     m_main->raise();
     caseIs(path);

@@ -108,14 +108,8 @@ std::optional<BatchRun> runBatch(const CalculatorDescription& calculator,
         }
     }
     runHandling(form, [&] { calculator.calculate(form); });
-    for (const QPair<QString, QStringList>& table : rowsToChoose) {
-        const ResultRows& rows = form.table(table.first);
-        std::vector<int> picked;
-        for (const QString& name : table.second)
-            for (std::size_t i = 0; i < rows.rows().size(); ++i)
-                if (rows.rows()[i].front().text == name) picked.push_back(static_cast<int>(i));
-        runHandling(form, [&] { form.choose(table.first, picked); });
-    }
+    for (const QPair<QString, QStringList>& table : rowsToChoose)
+        runHandling(form, [&] { form.choose(table.first, form.table(table.first).named(table.second)); });
 
     forEachField(calculator.elements, [&](const FieldOfDescription& field) {
         if (field.kind != Row::Kind::Input) run.results.append({field.name, form.text(field.name)});

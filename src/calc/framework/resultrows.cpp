@@ -66,4 +66,12 @@ bool ResultRows::choose(const std::vector<int>& rows) {
     return true;
 }
 
+std::vector<int> ResultRows::named(const QStringList& names) const {
+    std::vector<int> found;
+    for (const QString& name : names)
+        for (std::size_t i = 0; i < m_rows.size(); ++i)
+            if (!m_rows[i].empty() && m_rows[i].front().text == name) found.push_back(static_cast<int>(i));
+    return found;
+}
+
 } // namespace calc

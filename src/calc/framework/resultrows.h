@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <optional>
@@ -33,6 +34,8 @@ public:
     // The rows in the order shown, and where a row stands in it (-1: no such row).
     const std::vector<int>& order() const { return m_order; }
     int place(int row) const;
+    // The rows whose first cell (a machine's designation) is one of the names, in the names' order.
+    std::vector<int> named(const QStringList& names) const;
     // The column the rows are sorted by; -1: the order the computation gave them.
     int sortColumn() const { return m_sortColumn; }
     bool descending() const { return m_descending; }
