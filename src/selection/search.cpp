@@ -28,7 +28,10 @@ SearchInputs normalise(SearchInputs in, catalogue::MachineType type, const QLoca
     blankToZero(in.reserve);
 
     Steps s; // an unreadable text fails its test, which counts as passed
-    if (s.test([&] { return num(in.flow, locale) <= 0; })) in.flow = QStringLiteral("0");
+    // Judged in m3/h, as the search reads it: a flow too small to be anything in m3/h is none.
+    const units::Unit flowUnit = units[units::Quantity::Flow];
+    if (s.test([&] { return units::toDefault(num(in.flow, locale), flowUnit) <= 0; }))
+        in.flow = QStringLiteral("0");
     if (s.test([&] { return num(in.reserve, locale) <= 0; })) in.reserve = QStringLiteral("0");
     if (type == catalogue::MachineType::VacuumPump) {
         if (s.test([&] { return mbar(in.pressure) > 1000; })) in.pressure = atmosphere;
