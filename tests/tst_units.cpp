@@ -170,7 +170,6 @@ void tst_Units::names() {
 }
 
 void tst_Units::systems() {
-    QVERIFY(units::Choice().isDefault());
     QCOMPARE(units::Choice().system(), units::System::Metric);
     const units::Choice us = units::Choice::of(units::System::US);
     QCOMPARE(us[Quantity::Flow], Unit::CubicFootPerMinute);

@@ -122,13 +122,13 @@ void Application::createMainWindow() {
     m_main->show();
 }
 
-Language Application::language() const {
+Language Application::mainLanguage() const {
     return m_main ? m_main->search().language : Language::English;
 }
 
 calc::Case Application::currentCase() const {
     calc::Case c;
-    if (m_main) m_main->keep(c);
+    if (m_main) m_main->putInCase(c);
     c.units = m_calculators.units().choice();
     for (CalcWindow* window : m_calculators.windows())
         c.windows.push_back(calc::caseWindow(window->calculator(), window->form()));
@@ -164,7 +164,7 @@ void Application::newCase() {
 }
 
 bool Application::openCase(const QString& path) {
-    const Language shownIn = language();
+    const Language shownIn = mainLanguage();
     const auto refuse = [&](const Bilingual& why) {
         const bool de = shownIn == Language::German;
         ui::showMessage(m_main, {Message::Icon::Exclamation,
@@ -192,7 +192,7 @@ bool Application::openCase(const QString& path) {
 
     m_calculators.closeAll();
     m_calculators.units().set(c.units);
-    m_main->restore(c);
+    m_main->showCase(c);
     for (const calc::CaseWindow& w : c.windows) {
         const calc::CalculatorDescription& calculator = *calc::find(w.calculator);
         CalcWindow* window = m_calculators.open(calculator, w.language);
@@ -212,7 +212,7 @@ bool Application::saveCase(const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(calc::writeCase(currentCase())) < 0 ||
         !file.commit()) {
-        const bool de = language() == Language::German;
+        const bool de = mainLanguage() == Language::German;
         ui::showMessage(m_main, {Message::Icon::Exclamation,
                                  de ? QStringLiteral("Fall speichern") : QStringLiteral("Save Case"),
                                  QDir::toNativeSeparators(path) + QStringLiteral("\n\n") +
@@ -228,7 +228,7 @@ bool Application::saveCase(const QString& path) {
 bool Application::mayDiscard() {
     // A session that was never a case file is closed as it always was; a case file asks.
     if (m_casePath.isEmpty() || !caseModified()) return true;
-    const bool de = language() == Language::German;
+    const bool de = mainLanguage() == Language::German;
     const QString name = QFileInfo(m_casePath).fileName();
     switch (ui::askToSave(m_main,
                           {Message::Icon::Exclamation, kProgramName,
@@ -236,7 +236,7 @@ bool Application::mayDiscard() {
                                                "gespeichert werden?")
                                     .arg(name)
                               : QStringLiteral("The case \"%1\" has unsaved changes.\nSave them?").arg(name)},
-                          language())) {
+                          mainLanguage())) {
     case ui::Answer::Save:
         return saveCase(m_casePath);
     case ui::Answer::Discard:

@@ -47,7 +47,7 @@ public:
 private:
     void createMainWindow();
     void caseIs(const QString& path);
-    Language language() const;
+    Language mainLanguage() const;
 
     HandOver m_handOver;
     CalculatorWindows m_calculators{m_handOver};

@@ -570,7 +570,7 @@ void MainWindow::copyAsText() {
     QGuiApplication::clipboard()->setText(copyText());
 }
 
-void MainWindow::keep(calc::Case& c) const {
+void MainWindow::putInCase(calc::Case& c) const {
     const selection::SearchState& s = m_model.state();
     c.type = s.type;
     c.frequency = s.frequency;
@@ -579,7 +579,7 @@ void MainWindow::keep(calc::Case& c) const {
     c.machine = s.machine;
 }
 
-void MainWindow::restore(const calc::Case& c) {
+void MainWindow::showCase(const calc::Case& c) {
     const QLocale locale;
     m_model.setType(c.type);
     m_model.setFrequency(c.frequency);

@@ -81,8 +81,8 @@ public:
 
     // The main window's part of a sizing case, and the window set to one: its options and
     // inputs, the search started and the machine chosen where it is found.
-    void keep(calc::Case& c) const;
-    void restore(const calc::Case& c);
+    void putInCase(calc::Case& c) const;
+    void showCase(const calc::Case& c);
     // File > Open Case…, Save Case and Save Case As…, with the file dialogs; false where the case
     // was not saved.
     void openCaseFile();

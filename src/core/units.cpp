@@ -301,6 +301,16 @@ std::optional<double> readAsDefault(QStringView text, Unit unit, const QLocale& 
     return toDefault(*value, unit);
 }
 
+Converted Converted::of(double value, Unit unit, const QLocale& locale) {
+    return {convertValue(value, unit, locale), value};
+}
+
+std::optional<double> valueOf(const QString& text, Unit unit, const std::optional<Converted>& converted,
+                              const QLocale& locale) {
+    if (converted && converted->text == text) return converted->value;
+    return readAsDefault(text, unit, locale);
+}
+
 std::optional<Quantified> parse(QStringView text, Kind kind, Unit unit, const QLocale& locale) {
     const QStringView trimmed = text.trimmed();
     if (const std::optional<double> value = num::read(trimmed, locale)) return Quantified{*value, unit};

@@ -95,7 +95,6 @@ public:
     bool set(Quantity quantity, Unit unit);
     // The system whose units these are, if any.
     std::optional<System> system() const;
-    bool isDefault() const { return *this == Choice(); }
     bool operator==(const Choice&) const = default;
 
 private:
@@ -137,6 +136,19 @@ QString convertValue(double value, Unit unit, const QLocale& locale, int digits 
 QString convertTyped(const QString& text, Unit from, Unit to, const QLocale& locale);
 // A typed text read as a number in the unit and converted into the default unit.
 std::optional<double> readAsDefault(QStringView text, Unit unit, const QLocale& locale);
+
+// A value (in the default unit) the program put into a field in a unit: the field's text, and the
+// value it stands for, which reading the text back could miss in its last digit.
+struct Converted {
+    QString text;
+    double value = 0;
+    // Put into the unit: convertValue's text of the value.
+    static Converted of(double value, Unit unit, const QLocale& locale);
+};
+// A field's value in the default unit: the value it was put in with while it still shows that
+// text, else its text read in the unit (a text typed over it is read as typed).
+std::optional<double> valueOf(const QString& text, Unit unit, const std::optional<Converted>& converted,
+                              const QLocale& locale);
 
 // A value with an optional unit, as the command line takes one: "100", "100 cfm", "0.5Torr",
 // "1e-3 Pa·m³/s". The number is read by the locale; without a unit it is in `unit`. Nullopt for

@@ -14,13 +14,6 @@ double neutralPressure(catalogue::MachineType type) {
     return type == catalogue::MachineType::VacuumPump ? 1000 : 0;
 }
 
-template <typename Converted>
-std::optional<double> valueOf(const QString& text, units::Unit unit,
-                              const std::optional<Converted>& converted, const QLocale& locale) {
-    if (converted && converted->text == text) return converted->value;
-    return units::readAsDefault(text, unit, locale);
-}
-
 } // namespace
 
 SearchModel::SearchModel()
@@ -37,16 +30,16 @@ void SearchModel::setType(catalogue::MachineType type) {
 }
 
 void SearchModel::putPressure(double mbar, const QLocale& locale) {
-    m_inputs.pressure = units::convertValue(mbar, pressureUnit(), locale);
-    m_pressureConverted = Converted{m_inputs.pressure, mbar};
+    m_pressureConverted = units::Converted::of(mbar, pressureUnit(), locale);
+    m_inputs.pressure = m_pressureConverted->text;
 }
 
 std::optional<double> SearchModel::flowValue(const QLocale& locale) const {
-    return valueOf(m_inputs.flow, flowUnit(), m_flowConverted, locale);
+    return units::valueOf(m_inputs.flow, flowUnit(), m_flowConverted, locale);
 }
 
 std::optional<double> SearchModel::pressureValue(const QLocale& locale) const {
-    return valueOf(m_inputs.pressure, pressureUnit(), m_pressureConverted, locale);
+    return units::valueOf(m_inputs.pressure, pressureUnit(), m_pressureConverted, locale);
 }
 
 void SearchModel::setFrequency(int frequency) {
@@ -67,8 +60,8 @@ void SearchModel::setUnits(const units::Choice& units, const QLocale& locale) {
     const std::optional<double> pressure = pressureValue(locale);
     m_units = units;
     if (flow && flowUnit() != flowBefore) {
-        m_inputs.flow = units::convertValue(*flow, flowUnit(), locale);
-        m_flowConverted = Converted{m_inputs.flow, *flow};
+        m_flowConverted = units::Converted::of(*flow, flowUnit(), locale);
+        m_inputs.flow = m_flowConverted->text;
     }
     if (pressure && pressureUnit() != pressureBefore) putPressure(*pressure, locale);
     choose(chosenRow(), locale);
@@ -91,7 +84,7 @@ bool SearchModel::startSearch(const QLocale& locale) {
     const SearchInputs normalised = normalise(m_inputs, m_state.type, locale, m_units);
     // A vacuum pump's pressure out of range is atmospheric, exactly.
     if (normalised.pressure != m_inputs.pressure && m_state.type == catalogue::MachineType::VacuumPump)
-        m_pressureConverted = Converted{normalised.pressure, neutralPressure(m_state.type)};
+        m_pressureConverted = units::Converted{normalised.pressure, neutralPressure(m_state.type)};
     m_inputs = normalised;
     Operands x = operands(m_inputs, m_state.type, locale, m_units);
     x.V = flowValue(locale);
@@ -147,8 +140,8 @@ bool SearchModel::takeHandOver(const HandOver& handOver, const QLocale& locale) 
                           ? units::convertValue(*pressure, pressureUnit(), locale)
                           : handOver.app_druck.text(locale);
     setInputs(inputs);
-    m_flowConverted = Converted{m_inputs.flow, *volume};
-    if (pressure) m_pressureConverted = Converted{m_inputs.pressure, *pressure};
+    m_flowConverted = units::Converted{m_inputs.flow, *volume};
+    if (pressure) m_pressureConverted = units::Converted{m_inputs.pressure, *pressure};
     return true;
 }
 

@@ -93,14 +93,9 @@ private:
     SearchState m_state;
     SearchInputs m_inputs;
     units::Choice m_units;
-    // A volume flow or pressure the model put into other units itself: its text, and the exact
-    // value (m3/h, mbar) it stands for, which reading the text back could miss in the last digit.
-    // A text typed over it is read as typed.
-    struct Converted {
-        QString text;
-        double value = 0;
-    };
-    std::optional<Converted> m_flowConverted, m_pressureConverted;
+    // A volume flow or pressure the model put into other units itself, with the exact value
+    // (m3/h, mbar) it stands for.
+    std::optional<units::Converted> m_flowConverted, m_pressureConverted;
     void putPressure(double mbar, const QLocale& locale);
     QStringList m_machines;
     MachineRow m_information;

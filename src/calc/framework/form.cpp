@@ -196,16 +196,15 @@ void Form::setUnits(const units::Choice& units) {
 }
 
 void Form::setMeasured(const QString& name, double value, units::Unit unit) {
-    const QString text = units::convertValue(value, unit, m_locale);
-    m_measured.insert(name, {text, value});
-    setText(name, text);
+    const units::Converted put = units::Converted::of(value, unit, m_locale);
+    m_measured.insert(name, put);
+    setText(name, put.text);
 }
 
 std::optional<double> Form::measured(const QString& name, units::Unit unit) const {
-    const QString shown = text(name);
     const auto at = m_measured.constFind(name);
-    if (at != m_measured.cend() && at->text == shown) return at->value;
-    return units::readAsDefault(shown, unit, m_locale);
+    return units::valueOf(text(name), unit, at == m_measured.cend() ? std::nullopt : std::optional(*at),
+                          m_locale);
 }
 
 void Form::onUnitsChange(std::function<void(const units::Choice& before)> handler) {

@@ -174,11 +174,7 @@ private:
     QHash<QString, std::vector<std::function<void()>>> m_handlers;
     units::Choice m_units;
     std::vector<std::function<void(const units::Choice&)>> m_unitsHandlers;
-    struct Measured {
-        QString text;
-        double value;
-    };
-    QHash<QString, Measured> m_measured;
+    QHash<QString, units::Converted> m_measured;
     std::function<void(const Message&)> m_messageSink;
     std::function<void(const QString&)> m_focusHook;
     std::function<void(const QString&)> m_viewHook;
