@@ -26,9 +26,10 @@ declare -A below=(
     [selection]="catalogue core"
     [duty]="catalogue physics core"
     [calc]="selection duty catalogue physics core"
-    [ui]="calc selection duty catalogue physics core"
-    [cli]="calc selection duty catalogue physics core"
-    [app]="ui calc selection duty catalogue physics core"
+    [paint]="calc selection duty catalogue physics core"
+    [ui]="paint calc selection duty catalogue physics core"
+    [cli]="paint calc selection duty catalogue physics core"
+    [app]="ui paint calc selection duty catalogue physics core"
 )
 wrong=$(echo "$edges" | while read -r from _ to _; do
     [ -n "$from" ] || continue

@@ -2,6 +2,7 @@
 
 #include "core/language.h"
 #include "core/plot.h"
+#include "paint/plotpainter.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -10,12 +11,9 @@
 
 class QAction;
 
-// Draws a PlotData: its title and legend, axes with labelled ticks in one number form and minor
-// ticks, the bar, the curves (bent on logarithmic axes exactly as their linear interpolation reads)
-// with their points, and the marked points with their labels where they cover no line or point.
-// Sizes follow the font, so the plot stays readable at any scale, and it is never so low that its
-// y axis's title is cut. Every colour is opaque, so prints keep it as lines and text. Its context menu copies
-// it as an image; screen readers get the plot in words.
+// Shows a PlotData as PlotPainter draws it, in the window's font and palette. Sizes follow the
+// font, so the plot stays readable at any scale, and it is never so low that its y axis's title is
+// cut. Its context menu copies it as an image; screen readers get the plot in words.
 class PlotWidget : public QWidget {
     Q_OBJECT
 public:
@@ -43,13 +41,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void paint(QPainter& painter) const;
-    // The legend's entries, where each starts in a plot `width` wide from the legend's top left,
-    // where the legend starts and how high it is.
-    QStringList legendTexts() const;
-    std::vector<QPointF> legendPlaces(const QStringList& texts, double width) const;
-    double legendTop() const;
-    double legendHeight(double width) const;
+    PlotPainter painter() const;
 
     PlotData m_data;
     QAction* m_copy;
