@@ -1,6 +1,7 @@
 #include "apptest.h"
 #include "calc/efficiency/economic.h"
 #include "calc/material/airdensity.h"
+#include "pdftext.h"
 #include "shown.h"
 #include "ui/filechooser.h"
 #include "ui/keyboard.h"
@@ -52,14 +53,6 @@ private:
 };
 
 namespace {
-
-// The text of a PDF file, pages separated by form feeds, each line as pdftotext lays it out.
-QString pdfText(const QString& path) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) return {};
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
 
 // The lines of a text with their blanks simplified, as words on a line compare.
 QStringList simplifiedLines(const QString& text) {

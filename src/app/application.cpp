@@ -138,13 +138,14 @@ calc::Case Application::currentCase() const {
 void Application::showCaseState() {
     if (!m_main) return;
     const QString mark = caseModified() ? QStringLiteral("*") : QString();
-    m_main->setWindowTitle(m_casePath.isEmpty() ? kProgramName + mark
-                                                : QFileInfo(m_casePath).completeBaseName() + mark +
-                                                      QStringLiteral(" – ") + kProgramName);
+    m_main->setWindowTitle(m_casePath.isEmpty()
+                               ? kProgramName + mark
+                               : calc::caseName(m_casePath) + mark + QStringLiteral(" – ") + kProgramName);
 }
 
 void Application::caseIs(const QString& path) {
     m_casePath = path;
+    m_calculators.setCaseName(calc::caseName(path));
     m_savedCase = currentCase();
     if (!path.isEmpty()) {
         const QString absolute = QFileInfo(path).absoluteFilePath();

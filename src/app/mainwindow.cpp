@@ -8,6 +8,7 @@
 #include "selection/searchtexts.h"
 #include "ui/accessibletext.h"
 #include "ui/calculatorwindows.h"
+#include "ui/exportdatasheet.h"
 #include "ui/filechooser.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
@@ -257,6 +258,8 @@ void MainWindow::buildMenus() {
     item(file, "Drucken", "&Print", "&Drucken", [this] { print(); });
     item(file, "savePdf", ui::savePdfCaption(Language::English), ui::savePdfCaption(Language::German),
          [this] { ui::savePdfAs(this, m_model.state().language); });
+    item(file, "datenblatt", ui::exportDatasheetCaption(Language::English),
+         ui::exportDatasheetCaption(Language::German), [this] { exportDatasheet(); });
     QAction* copy = item(file, "Kopieren", "&Copy as Text", "Als Text &kopieren", [this] { copyAsText(); });
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WindowShortcut);
@@ -599,6 +602,15 @@ QString caseFilter(Language language) {
 }
 
 } // namespace
+
+void MainWindow::exportDatasheet() {
+    std::vector<calc::Datasheet> sheets;
+    const QString& machine = m_model.state().machine;
+    if (!machine.isEmpty() && !m_model.machines().isEmpty())
+        sheets.push_back(calc::searchDatasheet(
+            m_model, machine, {calc::caseName(m_cases.casePath()), QDate::currentDate()}, QLocale()));
+    ui::exportDatasheets(this, m_model.state().language, sheets);
+}
 
 void MainWindow::openCaseFile() {
     if (!m_cases.mayDiscard()) return;

@@ -85,6 +85,7 @@ public:
     void showCase(const calc::Case& c);
     // File > Open Case…, Save Case and Save Case As…, with the file dialogs; false where the case
     // was not saved.
+    void exportDatasheet();
     void openCaseFile();
     bool saveCaseFile();
     bool saveCaseFileAs();

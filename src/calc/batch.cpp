@@ -87,7 +87,8 @@ std::optional<QString> setControl(const CalculatorDescription& calculator, Form&
 std::optional<BatchRun> runBatch(const CalculatorDescription& calculator,
                                  const QList<QPair<QString, QString>>& settings, const QLocale& locale,
                                  Language language, QString* error, const units::Choice& units,
-                                 const QList<QPair<QString, QStringList>>& rowsToChoose) {
+                                 const QList<QPair<QString, QStringList>>& rowsToChoose,
+                                 const DatasheetHeader* datasheetHeader) {
     BatchRun run;
     run.id = calculator.id;
     run.given = settings;
@@ -127,6 +128,8 @@ std::optional<BatchRun> runBatch(const CalculatorDescription& calculator,
     });
     for (const QString& field : calculator.inputFields())
         run.inputs.append({field, form.text(field)});
+    if (datasheetHeader && calculator.datasheets)
+        runHandling(form, [&] { run.datasheets = calculator.datasheets(form, *datasheetHeader); });
     return run;
 }
 

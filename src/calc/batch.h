@@ -31,6 +31,8 @@ struct BatchRun {
     QList<Table> tables;
     std::vector<Message> messages; // the message boxes the load step and the computation showed
     HandOver state;                // the hand-over record, as the run left it
+    // The window's datasheets as the run left it, where they were asked for and it offers them.
+    std::vector<Datasheet> datasheets;
 };
 
 // What a control can be set to: an input field to a text, an option button to selected (any
@@ -41,12 +43,13 @@ std::optional<QString> setControl(const CalculatorDescription& calculator, Form&
 
 // Opens a form of the calculator (its load step runs), tells it the units (where it offers a
 // choice), sets the controls in the given order and runs the computation; then chooses the rows of
-// its result tables whose first cells are named. nullopt and `error` set when a control cannot be
-// set.
+// its result tables whose first cells are named, and makes its datasheets where a header for them
+// is given. nullopt and `error` set when a control cannot be set.
 std::optional<BatchRun> runBatch(const CalculatorDescription& calculator,
                                  const QList<QPair<QString, QString>>& settings, const QLocale& locale,
                                  Language language, QString* error, const units::Choice& units = {},
-                                 const QList<QPair<QString, QStringList>>& rowsToChoose = {});
+                                 const QList<QPair<QString, QStringList>>& rowsToChoose = {},
+                                 const DatasheetHeader* datasheetHeader = nullptr);
 
 // The controls a batch run can set, by kind, with their captions in the language.
 struct SettableControl {

@@ -1,5 +1,7 @@
 #include "calc/case.h"
 
+#include <QFileInfo>
+
 #include "calc/calculators.h"
 #include "calc/framework/elements.h"
 
@@ -351,6 +353,10 @@ std::optional<BatchRun> runCaseWindow(const CaseWindow& window, const units::Cho
         return std::nullopt;
     }
     return runBatch(*calculator, window.settings(), locale, window.language, error, units, window.chosen);
+}
+
+QString caseName(const QString& path) {
+    return QFileInfo(path).completeBaseName();
 }
 
 } // namespace calc

@@ -72,4 +72,7 @@ CaseWindow caseWindow(const CalculatorDescription& calculator, const Form& form)
 std::optional<BatchRun> runCaseWindow(const CaseWindow& window, const units::Choice& units,
                                       const QLocale& locale, QString* error);
 
+// A case's name as the program shows it: its file's name without the extension; empty for none.
+QString caseName(const QString& path);
+
 } // namespace calc

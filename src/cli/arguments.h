@@ -49,6 +49,11 @@ std::optional<double> optionalInDefault(const QCommandLineParser& parser, const 
 double requiredInDefault(const QCommandLineParser& parser, const QString& name, units::Unit unit,
                          const QLocale& locale);
 
+// A value option as a window's field takes it, in `unit`: the number as typed where it was given
+// in that unit or without one, else converted into it. Refused where it cannot be read.
+QString typedIn(const QCommandLineParser& parser, const QString& name, units::Unit unit,
+                const QLocale& locale);
+
 // Each of the options that was given, named without its "--", with its text as typed.
 QJsonObject givenTexts(const QCommandLineParser& parser, const QStringList& names);
 

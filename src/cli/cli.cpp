@@ -4,6 +4,7 @@
 #include "cli/calculator.h"
 #include "cli/case.h"
 #include "cli/curve.h"
+#include "cli/datasheet.h"
 #include "cli/duty.h"
 #include "cli/search.h"
 #include "cli/usage.h"
@@ -35,12 +36,13 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
         {QStringLiteral("pipe-length"), QString(), QStringLiteral("m")},
         {QStringLiteral("pipe-diameter"), QString(), QStringLiteral("mm")},
         {QStringLiteral("leak"), QString(), QStringLiteral("mbar l/s")},
+        {QStringLiteral("output"), QString(), QStringLiteral("file")},
         {QStringLiteral("json"), QString()},
         {{QStringLiteral("h"), QStringLiteral("help")}, QString()},
         {{QStringLiteral("v"), QStringLiteral("version")}, QString()},
     });
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("search, curve, calc, case, pumpdown or charge"));
+                                 QStringLiteral("search, curve, calc, case, pumpdown, charge or datasheet"));
 
     // Refusals follow --lang where it can be read.
     const auto fail = [&](const QString& message, const QString& german = {}) {
@@ -60,12 +62,13 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
     }
     const QStringList commands = parser.positionalArguments();
     if (commands.isEmpty())
-        return fail(QStringLiteral("expected a command: search, curve, calc, case, pumpdown or charge"),
-                    QStringLiteral("Befehl erwartet: search, curve, calc, case, pumpdown oder charge"));
+        return fail(
+            QStringLiteral("expected a command: search, curve, calc, case, pumpdown, charge or datasheet"),
+            QStringLiteral("Befehl erwartet: search, curve, calc, case, pumpdown, charge oder datasheet"));
     if (commands.first() != QLatin1String("calc") && commands.first() != QLatin1String("case") &&
         commands.size() != 1)
-        return fail(QStringLiteral("expected one command, search, curve, pumpdown or charge"),
-                    QStringLiteral("ein Befehl erwartet, search, curve, pumpdown oder charge"));
+        return fail(QStringLiteral("expected one command, search, curve, pumpdown, charge or datasheet"),
+                    QStringLiteral("ein Befehl erwartet, search, curve, pumpdown, charge oder datasheet"));
     // Each command computes its result; a text or a JSON writer prints it.
     const bool json = parser.isSet(QStringLiteral("json"));
     const auto print = [&](const auto& result) {
@@ -84,6 +87,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
         if (command == QLatin1String("curve")) return print(curve(parser, locale));
         if (command == QLatin1String("pumpdown")) return print(searchByDuty(parser, true, locale));
         if (command == QLatin1String("charge")) return print(searchByDuty(parser, false, locale));
+        if (command == QLatin1String("datasheet")) return print(datasheet(parser, locale));
         return fail(QStringLiteral("unknown command \"%1\"").arg(command),
                     QStringLiteral("unbekannter Befehl \"%1\"").arg(command));
     } catch (const Failure& failure) {

@@ -14,24 +14,6 @@ namespace cli {
 
 namespace {
 
-// The number of a value option as typed: the whole text where it is a bare number, else the
-// longest start of it that reads as a number, without blanks ("2.5" of "2.5 cfm"; no unit's name
-// starts with what could continue a number).
-QString numberAsTyped(const QString& text, const QLocale& locale) {
-    QStringView number = text;
-    while (!number.isEmpty() && !num::read(number, locale))
-        number.chop(1);
-    return number.size() == text.size() ? text : number.trimmed().toString();
-}
-
-// A value option as the search's field takes it, in `unit`: the number as typed where it was given
-// in that unit or without one, else converted into it.
-QString typedIn(const QCommandLineParser& parser, const QString& name, units::Unit unit,
-                const QLocale& locale) {
-    const units::Quantified value = requiredValue(parser, name, unit, locale);
-    return units::convertTyped(numberAsTyped(parser.value(name), locale), value.unit, unit, locale);
-}
-
 catalogue::MachineType typeOf(const SearchResult& r) {
     return r.vacuum ? catalogue::MachineType::VacuumPump : catalogue::MachineType::Compressor;
 }

@@ -19,9 +19,11 @@ const char* const kUsage =
   or:  quarvik-cli case FILE [--lang en|de] [--json]
   or:  quarvik-cli pumpdown --volume VALUE --from VALUE --to VALUE [OPTION]...
   or:  quarvik-cli charge --volume VALUE --to VALUE [OPTION]...
+  or:  quarvik-cli datasheet --type TYPE --name DESIGNATION --output FILE [OPTION]...
   or:  quarvik-cli --help | --version
 Runs the machine search of Kestrava Quarvik, the pump-down and loading of a vessel along each
-machine's curve, each of its calculators and its sizing cases from scripts.
+machine's curve, each of its calculators and its sizing cases from scripts, and writes
+machines' datasheets.
 
 Commands:
   search     Runs the machine search of the main window: the inputs are normalised as Start
@@ -64,6 +66,15 @@ Commands:
              each compressor along its curve, drawing in ambient air at 1000 mbar (abs.); the
              same selection and output, with the volume flow at the end overpressure and the
              maximum overpressure.
+  datasheet  Writes the datasheet of the machine --name to the PDF file --output, one A4
+             page as the program exports it: at the operating point of --flow and --pressure
+             (with --reserve and --undersize) as the main window evaluates it, and at the
+             duty of --volume, --from, --to, --time, --pipe-length, --pipe-diameter and
+             --leak as the pump-down and loading window computes it (with --reserve and
+             --undersize as its time band), or at both; the machine's data, its
+             characteristic curve (and its pump-down or loading curve) and the curve's
+             points, in the language of --lang and the units of --units. A machine without a
+             curve at --freq, or one whose time lies outside the time band, is an error.
 
 Options:
   --type TYPE            vacuum (suction pressure, absolute) or compressor (back pressure,
@@ -76,7 +87,7 @@ Options:
                          the reserve of the time band
   --undersize TEXT       maximum undersize of capacity, % (default "5"); for pumpdown and
                          charge the undersize of the time band
-  --name DESIGNATION     the machine whose curve is printed
+  --name DESIGNATION     the machine whose curve is printed or whose datasheet is written
   --volume VALUE         the vessel's volume (l by default)
   --from VALUE           the vessel's pressure at the start (mbar by default)
   --to VALUE             the vessel's pressure at the end (mbar by default)
@@ -85,13 +96,15 @@ Options:
   --pipe-length VALUE    length of the pipe between pump and vessel (m by default)
   --pipe-diameter VALUE  inside diameter of that pipe (mm by default; air at 20 C)
   --leak VALUE           leak into the vessel (mbar l/s by default)
-  --units SYSTEM         search, curve, pumpdown and charge: the units they print in and read
-                         a number without a unit in: metric (default: m3/h, mbar, l, s, m,
-                         mm, mbar.l/s), si (l/s, Pa, m3, s, m, mm, Pa.m3/s) or us (cfm,
-                         Torr (abs.) and psi (g), ft3, s, ft, in, Torr.l/s)
-  --lang en|de           search, pumpdown and charge: the language of working principles,
-                         captions and messages; calc: the window's language; case: the
-                         language of a refusal (default en)
+  --output FILE          datasheet: the PDF file written (replaced whole)
+  --units SYSTEM         search, curve, pumpdown, charge and datasheet: the units they
+                         print in and read a number without a unit in: metric (default:
+                         m3/h, mbar, l, s, m, mm, mbar.l/s), si (l/s, Pa, m3, s, m, mm,
+                         Pa.m3/s) or us (cfm, Torr (abs.) and psi (g), ft3, s, ft, in,
+                         Torr.l/s)
+  --lang en|de           search, pumpdown, charge and datasheet: the language of working
+                         principles, captions and messages; calc: the window's language;
+                         case: the language of a refusal (default en)
   --json                 one JSON object instead of text. search: {"inputs": {"flow",
                          "pressure", "reserve", "undersize"}, "machines": [{"name",
                          "principle", "flow", "reserve", "pressure_limit",
@@ -114,6 +127,7 @@ Options:
                          "units" names the unit of each number printed by its key ({"flow":
                          "cfm", "pressure": "Torr (abs.)", "reserve": "%", ...}; pumpdown and
                          charge: "time", "end_speed", "limit" and pumpdown's "equilibrium").
+                         datasheet: {"machine", "output", "pages"}.
   -h, --help             prints this text
   -v, --version          prints the version
 

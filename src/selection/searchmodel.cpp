@@ -146,19 +146,23 @@ bool SearchModel::takeHandOver(const HandOver& handOver, const QLocale& locale) 
 }
 
 QList<MachineRow> SearchModel::rows(const QLocale& locale) const {
-    const double p = pressureValue(locale).value_or(0);
-    const double V = flowValue(locale).value_or(0);
     QList<MachineRow> rows;
-    for (const QString& name : m_machines) {
-        MachineRow row{name, catalogue::workingPrinciple(name, m_state.language)};
-        try {
-            showFigures(row, evaluate(m_state.type, m_state.frequency, name, p, V, locale), locale);
-        } catch (const StepFailure&) {
-            // A machine without a curve shows no figures.
-        }
-        rows << row;
-    }
+    for (const QString& name : m_machines)
+        rows << row(name, locale);
     return rows;
+}
+
+MachineRow SearchModel::row(const QString& machine, const QLocale& locale) const {
+    MachineRow row{machine, catalogue::workingPrinciple(machine, m_state.language)};
+    try {
+        showFigures(row,
+                    evaluate(m_state.type, m_state.frequency, machine, pressureValue(locale).value_or(0),
+                             flowValue(locale).value_or(0), locale),
+                    locale);
+    } catch (const StepFailure&) {
+        // A machine without a curve shows no figures.
+    }
+    return row;
 }
 
 CurvePlotInputs SearchModel::curveInputs(const QLocale& locale) const {

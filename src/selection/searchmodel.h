@@ -75,6 +75,8 @@ public:
 
     // Each machine of the selection table evaluated at the operating point in the inputs.
     QList<MachineRow> rows(const QLocale& locale) const;
+    // A machine of the type at the frequency evaluated so, found by the search or not.
+    MachineRow row(const QString& machine, const QLocale& locale) const;
     // What the characteristic curve plot shows: the chosen machine at the operating point.
     CurvePlotInputs curveInputs(const QLocale& locale) const;
     // The options, the inputs and the selection table with every machine's evaluation as

@@ -13,6 +13,7 @@ CalcWindow* CalculatorWindows::open(const CalculatorDescription& calculator, Lan
     if (!window) {
         const auto reopen = [this, &calculator, language] { return open(calculator, language); };
         window = new CalcWindow(calculator, language, m_global, m_kept[name], m_units, reopen);
+        window->setCaseName(m_caseName);
         // A closed window is deleted later; until then it is no longer the open one.
         QObject::connect(window, &CalcWindow::closed, [this, name, window] {
             if (m_open.value(name) != window) return;
@@ -38,4 +39,10 @@ QList<CalcWindow*> CalculatorWindows::windows() const {
 void CalculatorWindows::closeAll() {
     for (CalcWindow* window : windows())
         window->close();
+}
+
+void CalculatorWindows::setCaseName(const QString& name) {
+    m_caseName = name;
+    for (const QPointer<CalcWindow>& window : std::as_const(m_open))
+        if (window) window->setCaseName(name);
 }

@@ -26,12 +26,15 @@ public:
     QList<CalcWindow*> windows() const;
     // Closes every open window now.
     void closeAll();
+    // The case's name, which every window's datasheets carry.
+    void setCaseName(const QString& name);
     ui::UnitChoice& units() { return m_units; }
     const ui::UnitChoice& units() const { return m_units; }
 
 private:
     HandOver& m_global;
     ui::UnitChoice m_units;
+    QString m_caseName;
     QHash<QString, QPointer<CalcWindow>> m_open;
     QStringList m_opened;                       // the names of m_open, in the order opened
     std::map<QString, calc::KeptValues> m_kept; // by window name; a node stays where it is

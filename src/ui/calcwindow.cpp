@@ -1,4 +1,5 @@
 #include "ui/calcwindow.h"
+#include "ui/plotwidget.h"
 #include "ui/unitsmenu.h"
 
 #include "calc/framework/copytext.h"

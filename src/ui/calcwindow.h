@@ -47,6 +47,9 @@ public:
     // A button or menu entry, as its click runs it.
     void press(const QString& name);
 
+    // The name of the case the window belongs to, for the header of its datasheets; empty: none.
+    void setCaseName(const QString& name) { m_caseName = name; }
+
     // The information texts a result field can show besides numbers.
     QStringList possibleTexts(const QString& field) const;
 
@@ -106,6 +109,7 @@ private:
     Language m_language;
     calc::Form m_form;
     ui::UnitChoice& m_units;
+    QString m_caseName;
     std::function<CalcWindow*()> m_reopen;
     QVBoxLayout* m_outer = nullptr;
     QWidget* m_contents = nullptr; // below the menu bar

@@ -1,4 +1,5 @@
 #include "ui/calcwindow.h"
+#include "ui/exportdatasheet.h"
 #include "ui/unitsmenu.h"
 
 #include "ui/keyboard.h"
@@ -199,8 +200,22 @@ void CalcWindow::fitScreen() {
 }
 
 void CalcWindow::buildMenus(QVBoxLayout* outer) {
-    if (m_calculator.menus.empty() && m_calculator.units.empty()) return;
+    if (m_calculator.menus.empty() && m_calculator.units.empty() && !m_calculator.datasheets) return;
     m_menuBar = new QMenuBar(this);
+    // A window that offers datasheets has a File menu for them and for its PDF.
+    if (m_calculator.datasheets) {
+        QMenu* file = m_menuBar->addMenu(m_language == Language::German ? QStringLiteral("&Datei")
+                                                                        : QStringLiteral("&File"));
+        file->setObjectName(QStringLiteral("Datei"));
+        QAction* exported = file->addAction(ui::exportDatasheetCaption(m_language));
+        exported->setObjectName(QStringLiteral("datenblatt"));
+        connect(exported, &QAction::triggered, this, [this] {
+            std::vector<calc::Datasheet> sheets;
+            act([&] { sheets = m_calculator.datasheets(m_form, {m_caseName, QDate::currentDate()}); });
+            ui::exportDatasheets(this, m_language, sheets);
+        });
+        file->addAction(m_savePdf);
+    }
     for (const Menu& described : m_calculator.menus) {
         QMenu* menu = m_menuBar->addMenu(described.caption.in(m_language));
         menu->setObjectName(described.name);

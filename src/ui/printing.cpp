@@ -1,5 +1,7 @@
 #include "ui/printing.h"
 
+#include "calc/datasheet.h"
+
 #include "ui/filechooser.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
@@ -311,13 +313,9 @@ std::pair<QString, QString> printHeader(QWidget* window, Language language, cons
     const QString title = window->windowTitle();
     const QString left =
         title.isEmpty() || title == kProgramName ? kProgramName : kProgramName + "  –  " + title;
-    // The window's language with the country of the locale, the year in full.
     const QLocale locale(language == Language::German ? QLocale::German : QLocale::English,
                          QLocale().territory());
-    QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
-    if (!dateFormat.contains(QLatin1String("yyyy")))
-        dateFormat.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return {left, locale.toString(when.date(), dateFormat) + "  " +
+    return {left, calc::dateText(when.date(), language) + "  " +
                       locale.toString(when.time(), QLocale::ShortFormat)};
 }
 

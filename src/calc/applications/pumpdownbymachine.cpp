@@ -193,6 +193,15 @@ TableRow row(const duty::Found& found, const Form& f) {
     };
 }
 
+// The designations of the machines chosen in the table, in the order chosen.
+QStringList chosenMachines(const Form& f) {
+    const ResultRows& table = f.table(kTable);
+    QStringList names;
+    for (const int chosenRow : table.chosen())
+        names << table.rows()[static_cast<std::size_t>(chosenRow)][Name].text;
+    return names;
+}
+
 // The machine chosen last is handed over with its S (or Q) at the end pressure, as the table shows
 // it in m3/h, and the end pressure as typed, in mbar; one that cannot do the duty hands nothing over.
 void handOverChosen(Form& f) {
@@ -221,11 +230,8 @@ void showUnits(Form& f) {
 // Other units: every field converted into them, and the table, if it had rows, found again and
 // shown in them with the same machines chosen.
 void changeUnits(Form& f, const units::Choice& before) {
-    const ResultRows& table = f.table(kTable);
-    QStringList chosenNames;
-    for (const int chosenRow : table.chosen())
-        chosenNames << table.rows()[static_cast<std::size_t>(chosenRow)][Name].text;
-    const bool found = !table.rows().empty();
+    const QStringList chosenNames = chosenMachines(f);
+    const bool found = !f.table(kTable).rows().empty();
     for (const Measured& m : kMeasured) {
         const units::Quantity quantity = quantityOf(m, f);
         if (before[quantity] == f.units()[quantity]) continue;
@@ -297,16 +303,14 @@ void computePumpDownByMachine(Form& f) {
     f.choose(kTable, {table.order().front()});
 }
 
-PlotData pumpDownByMachinePlot(const Form& f) {
-    const bool german = f.german();
-    const bool isVacuum = vacuum(f);
-    const Language language = f.language();
-    const units::Choice& chosen = f.units();
-    const units::Unit pressureUnit = chosen[catalogue::pressureQuantity(machineType(f))];
-    // A time axis in the unit chosen; in seconds, the default, in the unit the longest time reads best in.
-    const std::optional<units::Unit> timeUnit = chosen[units::Quantity::Time] == units::Unit::Second
-                                                    ? std::nullopt
-                                                    : std::optional(chosen[units::Quantity::Time]);
+namespace {
+
+// The plot of pump-down (loading) curves without curves: its title and axes.
+PlotData curvesPlotAxes(bool isVacuum, Language language, const units::Choice& chosen,
+                        std::optional<units::Unit> timeUnit) {
+    const bool german = language == Language::German;
+    const units::Unit pressureUnit =
+        chosen[isVacuum ? units::Quantity::Vacuum : units::Quantity::Overpressure];
     PlotData plot;
     plot.title =
         isVacuum
@@ -318,21 +322,25 @@ PlotData pumpDownByMachinePlot(const Form& f) {
                             : (german ? QStringLiteral("Überdruck  ") : QStringLiteral("overpressure  ")) +
                                   units::gauge(pressureUnit, language);
     timeAxis(plot.x, 0, language, timeUnit);
-    const ResultRows& table = f.table(kTable);
-    if (table.rows().empty() || table.chosen().empty()) {
-        plot.empty = table.rows().empty()
-                         ? (german ? QStringLiteral("Die Druckverläufe erscheinen nach der Berechnung.")
-                                   : QStringLiteral("The curves appear after the calculation."))
-                         : (german ? QStringLiteral("Bis zu vier Maschinen in der Tabelle wählen, um ihre "
-                                                    "Druckverläufe zu sehen.")
-                                   : QStringLiteral("Choose up to four machines in the table to see their "
-                                                    "curves."));
-        plot.description = describe(plot, german, f.locale());
-        return plot;
-    }
+    return plot;
+}
 
-    // The table's rows belong to the inputs as they stand: every change of an input empties it.
-    const duty::Query q = readInputs(f).query;
+// A time axis in the unit chosen; in seconds, the default, in the unit the longest time reads best in.
+std::optional<units::Unit> chosenTimeUnit(const units::Choice& chosen) {
+    return chosen[units::Quantity::Time] == units::Unit::Second
+               ? std::nullopt
+               : std::optional(chosen[units::Quantity::Time]);
+}
+
+} // namespace
+
+PlotData pumpDownCurvesPlot(const duty::Query& q, const QStringList& machines, Language language,
+                            const units::Choice& chosen, const QLocale& locale) {
+    const bool german = language == Language::German;
+    const bool isVacuum = q.evacuates();
+    const units::Unit pressureUnit = chosen[catalogue::pressureQuantity(q.type)];
+    const std::optional<units::Unit> timeUnit = chosenTimeUnit(chosen);
+    PlotData plot = curvesPlotAxes(isVacuum, language, chosen, timeUnit);
     struct Drawn {
         std::vector<duty::CurvePoint> points;
         QString name;
@@ -343,8 +351,7 @@ PlotData pumpDownByMachinePlot(const Form& f) {
     double longest = q.requiredTime.value_or(0);
     double lowest = std::numeric_limits<double>::infinity();
     int colour = 0;
-    for (const int row : table.chosen()) {
-        const QString& name = table.rows()[static_cast<std::size_t>(row)][Name].text;
+    for (const QString& name : machines) {
         const std::optional<duty::Curve> curve = duty::Curve::load(q.type, q.frequency, name);
         if (!curve) continue;
         const QString constant =
@@ -352,7 +359,7 @@ PlotData pumpDownByMachinePlot(const Form& f) {
             (german ? (isVacuum ? QStringLiteral(" bei konstantem Saugvermögen ")
                                 : QStringLiteral(" bei konstantem Volumenstrom "))
                     : QStringLiteral(" at constant ")) +
-            units::convertValue(curve->nameplate(), chosen[units::Quantity::Flow], f.locale()) +
+            units::convertValue(curve->nameplate(), chosen[units::Quantity::Flow], locale) +
             QLatin1Char(' ') + units::symbol(chosen[units::Quantity::Flow], language);
         drawn.push_back(
             {isVacuum ? duty::pumpDownCurve(*curve, q.evacuation) : duty::loadingCurve(*curve, q.loading),
@@ -381,13 +388,84 @@ PlotData pumpDownByMachinePlot(const Form& f) {
         plot.marks.push_back({QPointF(*q.requiredTime / unit.seconds, units::fromDefault(end, pressureUnit)),
                               PlotMark::Symbol::Cross,
                               german ? QStringLiteral("geforderte Zeit") : QStringLiteral("required time"),
-                              unit.label(*q.requiredTime, f.locale())});
+                              unit.label(*q.requiredTime, locale)});
     }
     if (!plot.hasCurve())
         plot.empty = german ? QStringLiteral("Die gewählten Maschinen verlassen den Anfangsdruck nicht.")
                             : QStringLiteral("The machines chosen do not leave the start pressure.");
+    plot.description = describe(plot, german, locale);
+    return plot;
+}
+
+PlotData pumpDownByMachinePlot(const Form& f) {
+    const ResultRows& table = f.table(kTable);
+    if (!table.rows().empty() && !table.chosen().empty())
+        // The table's rows belong to the inputs as they stand: every change of an input empties it.
+        return pumpDownCurvesPlot(readInputs(f).query, chosenMachines(f), f.language(), f.units(),
+                                  f.locale());
+    const bool german = f.german();
+    PlotData plot = curvesPlotAxes(vacuum(f), f.language(), f.units(), chosenTimeUnit(f.units()));
+    plot.empty = table.rows().empty()
+                     ? (german ? QStringLiteral("Die Druckverläufe erscheinen nach der Berechnung.")
+                               : QStringLiteral("The curves appear after the calculation."))
+                     : (german ? QStringLiteral("Bis zu vier Maschinen in der Tabelle wählen, um ihre "
+                                                "Druckverläufe zu sehen.")
+                               : QStringLiteral("Choose up to four machines in the table to see their "
+                                                "curves."));
     plot.description = describe(plot, german, f.locale());
     return plot;
+}
+
+std::vector<Datasheet> pumpDownByMachineDatasheets(const Form& f, const DatasheetHeader& header) {
+    const ResultRows& table = f.table(kTable);
+    if (table.rows().empty()) return {};
+    const duty::Query q = readInputs(f).query;
+    const Language language = f.language();
+    // The inputs typed, as the window names them; the machine type and frequency head every sheet.
+    DatasheetBlock typed;
+    forEachElement(pumpDownByMachine().elements, [&](const Element& element) {
+        const auto* row = std::get_if<Row>(&element);
+        if (!row || row->kind != Row::Kind::Input || f.text(row->field).trimmed().isEmpty()) return;
+        // The time band means something only around a required time.
+        if (!q.requiredTime &&
+            (row->field == QLatin1String("reserve") || row->field == QLatin1String("unterdim")))
+            return;
+        typed.lines.push_back({shownLabel(f, row->captionName, row->caption), f.text(row->field),
+                               shownLabel(f, row->unitLabel(language), row->unit)});
+    });
+    // A column's head without the unit it ends with, the cell's value and that unit.
+    const auto cell = [&](const TableRow& r, Column column,
+                          duty::Column head) -> std::optional<DatasheetLine> {
+        const QString& value = r[column].text;
+        if (value.isEmpty()) return std::nullopt;
+        const QString shown = duty::columnHead(head, q.evacuates(), f.units()).in(language);
+        const std::optional<units::Quantity> quantity =
+            head == duty::Column::Time          ? std::optional(units::Quantity::Time)
+            : head == duty::Column::Limit       ? std::optional(catalogue::pressureQuantity(q.type))
+            : head == duty::Column::EndFlow     ? std::optional(units::Quantity::Flow)
+            : head == duty::Column::Equilibrium ? std::optional(units::Quantity::Vacuum)
+                                                : std::nullopt;
+        const QString unit = quantity ? units::shown(f.units(), *quantity, language) : QString();
+        const QString caption = !unit.isEmpty() && shown.endsWith(QLatin1Char(' ') + unit)
+                                    ? shown.chopped(unit.size() + 1)
+                                    : shown;
+        return DatasheetLine{caption, value, unit};
+    };
+    std::vector<Datasheet> sheets;
+    for (const int chosenRow : table.chosen()) {
+        const TableRow& r = table.rows()[static_cast<std::size_t>(chosenRow)];
+        Datasheet duty =
+            machineDatasheet(q.type, q.frequency, r[Name].text, language, f.units(), header, f.locale());
+        duty.duty.lines.insert(duty.duty.lines.end(), typed.lines.begin(), typed.lines.end());
+        for (const auto& [column, head] :
+             {std::pair{Time, duty::Column::Time}, std::pair{EndFlow, duty::Column::EndFlow},
+              std::pair{Equilibrium, duty::Column::Equilibrium}, std::pair{Reason, duty::Column::Reason}})
+            if (const std::optional<DatasheetLine> line = cell(r, column, head))
+                duty.machine.lines.push_back(*line);
+        duty.plots.push_back(pumpDownCurvesPlot(q, {r[Name].text}, language, f.units(), f.locale()));
+        sheets.push_back(std::move(duty));
+    }
+    return sheets;
 }
 
 const CalculatorDescription& pumpDownByMachine() {
@@ -474,6 +552,7 @@ const CalculatorDescription& pumpDownByMachine() {
         d.units.assign(units::kQuantities.begin(), units::kQuantities.end());
         d.changeClearsResults = true;
         d.calculate = computePumpDownByMachine;
+        d.datasheets = pumpDownByMachineDatasheets;
         d.connect = [](Form& f) {
             for (const char* option : {"Option1", "Option2"})
                 f.onChange(option, [&f] { showType(f); });

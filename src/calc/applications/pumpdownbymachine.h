@@ -2,6 +2,7 @@
 
 #include "calc/framework/description.h"
 #include "core/plot.h"
+#include "duty/duty.h"
 
 // Pump-down and loading by machine (calc29): which catalogue machine evacuates a vessel (vacuum
 // pumps) or loads it (compressors) in a required time along its own characteristic curve, through
@@ -23,6 +24,15 @@ void computePumpDownByMachine(Form& form);
 
 // The curves of the machines chosen in the table, in the window's language.
 PlotData pumpDownByMachinePlot(const Form& form);
+// The pump-down (loading) curves of these machines at the duty, each beside its curve at constant
+// nameplate capacity, with the required time marked, in the language and units.
+PlotData pumpDownCurvesPlot(const duty::Query& query, const QStringList& machines, Language language,
+                            const units::Choice& units, const QLocale& locale);
+
+// A datasheet of each machine chosen in the table: the duty as typed, the machine's data with its
+// time, end speed and equilibrium (or why it cannot do the duty), its characteristic curve and its
+// pump-down (loading) curve. None before the table has rows.
+std::vector<Datasheet> pumpDownByMachineDatasheets(const Form& form, const DatasheetHeader& header);
 
 const CalculatorDescription& pumpDownByMachine();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/datasheet.h"
 #include "calc/framework/elements.h"
 
 #include <QPoint>
@@ -78,8 +79,11 @@ struct CalculatorDescription {
     bool printComputesFirst = false;
 
     std::function<void(Form&)> calculate; // Calculate (Command1)
-    std::function<void(Form&)> load;      // the load step; may be empty
-    std::function<void(Form&)> connect;   // installs click and change handlers of options, lists, bars
+    // The datasheets the window offers (File > Export Datasheet…), one per machine it has chosen;
+    // none: the window offers none.
+    std::function<std::vector<Datasheet>(const Form&, const DatasheetHeader&)> datasheets;
+    std::function<void(Form&)> load;    // the load step; may be empty
+    std::function<void(Form&)> connect; // installs click and change handlers of options, lists, bars
 
     QString windowName(Language language) const { return id + (language == Language::German ? "_d" : "_e"); }
     // Result and plain result labels, input fields and every control name, anywhere in the tree.
