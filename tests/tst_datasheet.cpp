@@ -19,6 +19,7 @@ class tst_Datasheet : public QObject {
 private slots:
     void commandLine_data();
     void commandLine();
+    void commandLineInOtherUnits();
     void commandLineRefuses_data();
     void commandLineRefuses();
     void mainWindow_data();
@@ -148,6 +149,23 @@ void tst_Datasheet::commandLine() {
             QString(de ? "Leckrate %1 mbar·l/s" : "leak rate %1 mbar·l/s").arg(locale.toString(0.5))));
         QVERIFY(text.contains(de ? "Druckverläufe beim Evakuieren" : "Pump-down curves"));
     }
+}
+
+// US units: the operating point as typed in them, the figures and the curve's points converted.
+void tst_Datasheet::commandLineInOtherUnits() {
+    const QString path = m_dir.filePath(QStringLiteral("V 25 US.pdf"));
+    const auto [status, err] = runCommand({"datasheet", "--type", "vacuum", "--name", "V 25", "--flow",
+                                           "100 cfm", "--pressure", "75", "--units", "us", "--output", path},
+                                          english);
+    QCOMPARE(status, 0);
+    const QString text = readPdf(path).text;
+    QVERIFY2(text.contains("Suction Capacity 100 cfm") && text.contains("Suction Pressure 75 Torr (abs.)"),
+             qPrintable(text));
+    QVERIFY(text.contains("Torr (abs.) cfm"));
+    QVERIFY(text.contains(
+        units::convertFigure(QStringLiteral("1000"), units::Unit::Torr, english) + QLatin1Char(' ') +
+        units::convertFigure(num::text(duty::Curve::load(kVacuumPump, 50, u"V 25")->nameplate(), english),
+                             units::Unit::CubicFootPerMinute, english)));
 }
 
 void tst_Datasheet::commandLineRefuses_data() {
