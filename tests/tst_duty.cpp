@@ -9,7 +9,7 @@
 #include "core/units.h"
 #include "duty/duty.h"
 #include "duty/texts.h"
-#include "physics/pipe.h"
+#include "physics/line.h"
 #include "selection/evaluation.h"
 
 #include <boost/math/quadrature/gauss_kronrod.hpp>
@@ -102,6 +102,11 @@ QString shownAsEvacuationTime(double t) {
 
 double relative(double a, double b) {
     return std::abs(a - b) / std::abs(b);
+}
+
+// A line of one pipe.
+physics::Pipe pipeOf(double length, double diameter) {
+    return physics::Line({physics::LineElement::pipe(length, diameter)}).runs().front();
 }
 
 } // namespace
@@ -304,10 +309,11 @@ void tst_Duty::unreachable_data() {
         << "V 25" << true << 1000.0 << 0.1 << 0.0 << Reason::AtUltimatePressure << metric
         << "at the ultimate pressure of 0.1 mbar, which the pump reaches only after unlimited time"
         << "beim Endvakuum von 0,1 mbar, das die Pumpe erst nach unbegrenzter Zeit erreicht";
-    QTest::newRow("start above the curve")
-        << "V 25" << true << 1013.25 << 500.0 << 0.0 << Reason::StartAboveCurve << metric
-        << "the start pressure lies above the curve's first point of 1000 mbar"
-        << "der Anfangsdruck liegt über dem ersten Kennlinienpunkt von 1000 mbar";
+    // Up to the standard atmosphere a start above the curve is taken, the speed as at its first point.
+    QTest::newRow("start above the standard atmosphere")
+        << "V 25" << true << 1100.0 << 500.0 << 0.0 << Reason::StartAboveCurve << metric
+        << "the start pressure lies above the highest start pressure of 1013.25 mbar"
+        << "der Anfangsdruck liegt über dem höchsten Anfangsdruck von 1013,25 mbar";
     // V 25 takes 112 m³/h at 0.2 mbar, 6.222 mbar l/s; a leak of 10 mbar l/s holds the vessel
     // where S p / 3.6 = 10: on the segment from 0.3 mbar (143 m³/h) to 0.2 mbar (112 m³/h).
     QTest::newRow("below the equilibrium pressure")
@@ -356,7 +362,7 @@ void tst_Duty::unreachable() {
     duty::Outcome o;
     if (vacuum) {
         duty::Evacuation e = evacuation(100, start, end);
-        e.leak = leak;
+        e.loads.leak = leak;
         o = duty::evacuate(catalogueCurve(kVacuumPump, 50, name), e);
     } else {
         o = duty::load(catalogueCurve(kCompressor, 50, name), {100, start, end});
@@ -370,7 +376,7 @@ void tst_Duty::unreachable() {
     q.type = vacuum ? catalogue::MachineType::VacuumPump : catalogue::MachineType::Compressor;
     q.machine = name;
     q.evacuation = evacuation(100, std::min(start, 1000.0), end);
-    q.evacuation.leak = leak;
+    q.evacuation.loads.leak = leak;
     q.loading = {100, start, end};
     q.requiredTime = 1e6;
     QVERIFY(duty::search(q).empty());
@@ -380,7 +386,7 @@ void tst_Duty::leakEquilibriumAndTime() {
     const Curve c = catalogueCurve(kVacuumPump, 50, "V 25");
     for (const double leak : {0.5, 6.0, 10.0, 200.0}) {
         duty::Evacuation e = evacuation(800, 1000, 5);
-        e.leak = leak;
+        e.loads.leak = leak;
         const duty::Outcome o = duty::evacuate(c, e);
         QVERIFY(o.time);
         // The pump takes exactly the leak at the equilibrium pressure.
@@ -394,12 +400,13 @@ void tst_Duty::leakEquilibriumAndTime() {
     // Through a pipe the pump takes the leak at its own inlet, and the pipe carries it there from
     // the vessel.
     duty::Evacuation e = evacuation(800, 1000, 5);
-    e.leak = 2;
-    e.pipe = duty::PipeSize{5, 25};
+    e.loads.leak = 2;
+    e.line = {duty::LineElement::pipe(5, 25)};
     const duty::Outcome o = duty::evacuate(c, e);
     const double inlet = c.inletPressure(2);
     QVERIFY(relative(c.flowAt(inlet) / 3.6 * inlet, 2) < 1e-12);
-    QVERIFY(relative(physics::Pipe(5, 25).knudsenThroughput(*o.equilibrium, inlet), 2) < 1e-12);
+    const physics::Pipe pipe = physics::Line({physics::LineElement::pipe(5, 25)}).runs().front();
+    QVERIFY(relative(pipe.knudsenThroughput(*o.equilibrium, inlet), 2) < 1e-12);
     QVERIFY(*o.equilibrium > inlet);
 }
 
@@ -410,26 +417,27 @@ void tst_Duty::integrationAgreesWithClosedForm() {
         const Curve c = catalogueCurve(kVacuumPump, 60, name);
         duty::Evacuation e = evacuation(2500, 1000, c.pressure(c.points() - 2) * 1.3);
         const double closed = *duty::evacuate(c, e).time;
-        e.leak = 1e-12;
+        e.loads.leak = 1e-12;
         QVERIFY2(relative(*duty::evacuate(c, e).time, closed) < 2e-8, name);
     }
 }
 
 void tst_Duty::pipeRegimes() {
-    // 10 m of 50 mm pipe: C_lam = 135 * 5^4 / 1000 = 84.375 l/s per mbar, C_mol = 12.1 * 5^3 /
-    // 1000 = 1.5125 l/s.
-    const physics::Pipe pipe(10, 50);
-    QCOMPARE(pipe.molecularConductance(), 1.5125);
-    // Molecular: at 1e-9 mbar Z = 1; the kinetic theory's (pi / 12) * mean speed * d^3 / l, with
-    // the mean speed sqrt(8 R T / (pi M)) of air (M = 28.96 g/mol), agrees within 0.2 %.
-    QVERIFY(relative(pipe.conductance(1e-9), 1.5125) < 1e-6);
-    const double meanSpeed = std::sqrt(8 * 8.314462618 * 293.15 / (std::numbers::pi * 0.02896)) * 100; // cm/s
-    QVERIFY(relative(pipe.conductance(1e-9), std::numbers::pi / 12 * meanSpeed * 125 / 1000 / 1000) < 2e-3);
+    // 10 m of 50 mm pipe: C_lam = 135 * 5^4 / 1000 = 84.375 l/s per mbar. Knudsen's long-tube
+    // molecular conductance 12.1 * 5^3 / 1000 = 1.5125 l/s leaves out the entrance from the vessel,
+    // which the transmission probability (Santeler's form of Clausing's) counts: the pipe conducts
+    // 1.2 % less, 1.4940 l/s (11.5546 l/(s cm2) * 19.635 cm2 * 0.0065850).
+    const physics::Pipe pipe = pipeOf(10, 50);
+    const double molecular = pipe.molecularConductance();
+    QVERIFY(molecular < 1.5125 && relative(molecular, 1.5125) < 0.015);
+    QVERIFY(std::abs(molecular - 1.4940) < 1e-4);
+    // Molecular: at 1e-9 mbar Z = 1.
+    QVERIFY(relative(pipe.conductance(1e-9), molecular) < 1e-6);
     // Transition at 0.01 mbar: Z = (1 + 192 * 0.05) / (1 + 237 * 0.05) = 10.6 / 12.85.
-    QVERIFY(relative(pipe.conductance(0.01), 0.84375 + 1.5125 * 10.6 / 12.85) < 1e-14);
-    // Laminar at 100 mbar: 8437.5 + 1.5125 * 96001 / 118501 l/s; Poiseuille's
+    QVERIFY(relative(pipe.conductance(0.01), 0.84375 + molecular * 10.6 / 12.85) < 1e-14);
+    // Laminar at 100 mbar: 8437.5 + C_mol * 96001 / 118501 l/s; Poiseuille's
     // pi d^4 pm / (128 eta l) with eta = 1.819e-5 Pa s agrees within 0.1 %.
-    QVERIFY(relative(pipe.conductance(100), 8437.5 + 1.5125 * 96001 / 118501) < 1e-14);
+    QVERIFY(relative(pipe.conductance(100), 8437.5 + molecular * 96001 / 118501) < 1e-14);
     const double poiseuille = std::numbers::pi * std::pow(0.05, 4) * 100 * 100 / (128 * 1.819e-5 * 10) * 1000;
     QVERIFY(relative(pipe.conductance(100), poiseuille) < 1e-3);
     // The flow turns turbulent at Re = 2320: the throughput of that Reynolds number.
@@ -443,7 +451,7 @@ void tst_Duty::pipeRegimes() {
     };
     for (const Figure f : {Figure{50, 20, 1000, 100, 989.68}, Figure{25, 10, 1000, 100, 850.76},
                            Figure{100, 100, 500, 1000, 431.59}}) {
-        const physics::Pipe turbulent(f.L, f.d);
+        const physics::Pipe turbulent = pipeOf(f.L, f.d);
         const double q = f.V1 / 3.6 * f.p1; // mbar l/s
         QVERIFY(turbulent.reynolds(q) > 2320);
         QVERIFY2(std::abs(turbulent.turbulentEntryPressure(q, f.p2) - f.p1) < 0.01,
@@ -456,7 +464,7 @@ void tst_Duty::pipeRegimes() {
     // pressure where it leaves at 313.3 m/s, 125 l/s / (313.3 m/s * 490.87 mm2) = 812.8 mbar, so the
     // vessel needs sqrt(812.8^2 + 1000^2 - 764.2^2) = 1037.6 mbar to push it however low the pump
     // draws.
-    const physics::Pipe shortPipe(1, 25);
+    const physics::Pipe shortPipe = pipeOf(1, 25);
     const double q = 450 / 3.6 * 1000;
     QVERIFY(std::abs(shortPipe.chokePressure(q) - 812.8) < 0.05);
     QVERIFY(std::abs(shortPipe.turbulentEntryPressure(q, 0) - 1037.6) < 0.1);
@@ -471,7 +479,7 @@ void tst_Duty::pipeSlowsThePumpDown() {
     // Ever narrower pipes slow it more; a wide, short one hardly at all.
     for (const double diameter : {500.0, 80.0, 40.0, 25.0, 10.0}) {
         duty::Evacuation e = bare;
-        e.pipe = duty::PipeSize{2, diameter};
+        e.line = {duty::LineElement::pipe(2, diameter)};
         const double t = *duty::evacuate(c, e).time;
         QVERIFY2(t > previous, qPrintable(QString::number(diameter)));
         if (diameter == 500) QVERIFY(relative(t, alone) < 1e-3);
@@ -479,10 +487,10 @@ void tst_Duty::pipeSlowsThePumpDown() {
     }
     // Through a pipe the vessel never reaches the pump's own ultimate pressure.
     duty::Evacuation atLimit = evacuation(100, 1000, 910);
-    atLimit.pipe = duty::PipeSize{1, 50};
+    atLimit.line = {duty::LineElement::pipe(1, 50)};
     const duty::Outcome g01 = duty::evacuate(catalogueCurve(kVacuumPump, 50, "G 01"), atLimit);
     QCOMPARE(g01.reason, Reason::AtUltimatePressure);
-    atLimit.pipe.reset();
+    atLimit.line.clear();
     QVERIFY(duty::evacuate(catalogueCurve(kVacuumPump, 50, "G 01"), atLimit).time);
 }
 
@@ -491,8 +499,8 @@ void tst_Duty::curvesForDrawing() {
     for (const bool throughPipe : {false, true}) {
         duty::Evacuation e = evacuation(1000, 1000, 0.2);
         if (throughPipe) {
-            e.pipe = duty::PipeSize{3, 40};
-            e.leak = 0.2;
+            e.line = {duty::LineElement::pipe(3, 40)};
+            e.loads.leak = 0.2;
         }
         const std::vector<duty::CurvePoint> curve = duty::pumpDownCurve(c, e, 120);
         QCOMPARE(curve.size(), std::size_t(120));
@@ -557,8 +565,8 @@ void tst_Duty::searchBand() {
     // With a pipe and a leak the band holds the slowed times.
     q.requiredTime = t;
     q.machine.reset();
-    q.evacuation.pipe = duty::PipeSize{10, 50};
-    q.evacuation.leak = 5;
+    q.evacuation.line = {duty::LineElement::pipe(10, 50)};
+    q.evacuation.loads.leak = 5;
     for (const duty::Found& f : duty::search(q))
         QVERIFY(*f.outcome.time >= t / 1.5 && *f.outcome.time <= t * 1.05);
 }
@@ -567,7 +575,7 @@ void tst_Duty::inputsRefused_data() {
     QTest::addColumn<QString>("what");
     QTest::addColumn<int>("field");
     QTest::newRow("no volume") << "volume" << int(duty::Field::Volume);
-    QTest::newRow("start above 1000 mbar") << "start" << int(duty::Field::Start);
+    QTest::newRow("start above 1013.25 mbar") << "start" << int(duty::Field::Start);
     QTest::newRow("end above start") << "end" << int(duty::Field::End);
     QTest::newRow("no time") << "time" << int(duty::Field::Time);
     QTest::newRow("negative reserve") << "reserve" << int(duty::Field::Reserve);
@@ -584,12 +592,12 @@ void tst_Duty::inputsRefused() {
     q.evacuation = evacuation(100, 1000, 10);
     QVERIFY(!duty::check(q, english));
     if (what == "volume") q.evacuation.volume = 0;
-    if (what == "start") q.evacuation.start = 1013;
+    if (what == "start") q.evacuation.start = 1013.3;
     if (what == "end") q.evacuation.end = 1000.5;
     if (what == "time") q.requiredTime = 0;
     if (what == "reserve") q.reserve = -1;
-    if (what == "pipe") q.evacuation.pipe = duty::PipeSize{0, 50};
-    if (what == "leak") q.evacuation.leak = -0.1;
+    if (what == "pipe") q.evacuation.line = {duty::LineElement::pipe(0, 50)};
+    if (what == "leak") q.evacuation.loads.leak = -0.1;
     if (what == "machine") q.machine = "X 99";
     if (what == "overpressure") {
         q.type = catalogue::MachineType::Compressor;
@@ -599,7 +607,7 @@ void tst_Duty::inputsRefused() {
     QVERIFY(problem);
     QCOMPARE(int(problem->field), field);
     QVERIFY(!problem->en.isEmpty() && !problem->de.isEmpty());
-    if (what == "start") QVERIFY(problem->de.contains(QStringLiteral("1000 mbar")));
+    if (what == "start") QVERIFY(problem->de.contains(QStringLiteral("1013,25 mbar")));
 }
 
 void tst_Duty::extremePipesNeitherFailNorSpeedUp_data() {
@@ -627,9 +635,9 @@ void tst_Duty::extremePipesNeitherFailNorSpeedUp() {
             if (!c) continue;
             for (const double end : {60.0, 0.5}) {
                 duty::Evacuation e = evacuation(500, 1000, end);
-                e.leak = leak;
+                e.loads.leak = leak;
                 const duty::Outcome bare = duty::evacuate(*c, e);
-                e.pipe = duty::PipeSize{length, diameter};
+                e.line = {duty::LineElement::pipe(length, diameter)};
                 const duty::Outcome piped = duty::evacuate(*c, e);
                 const QByteArray what =
                     QStringLiteral("%1 at %2 Hz to %3 mbar").arg(name).arg(frequency).arg(end).toUtf8();
@@ -649,7 +657,7 @@ void tst_Duty::leakHoldsAboveTheUltimatePressure() {
     QCOMPARE(c.limit(), 0.5);
     for (const double end : {0.5, 0.3, 0.6}) {
         duty::Evacuation e = evacuation(1000, 1000, end);
-        e.leak = 1;
+        e.loads.leak = 1;
         const duty::Outcome o = duty::evacuate(c, e);
         QVERIFY(!o.time);
         QCOMPARE(o.reason, Reason::AtOrBelowEquilibrium);
@@ -736,7 +744,7 @@ void tst_Duty::whyNoneFound() {
     duty::Query q;
     q.type = vacuum ? catalogue::MachineType::VacuumPump : catalogue::MachineType::Compressor;
     q.evacuation = evacuation(500, 1000, end);
-    q.evacuation.leak = leak;
+    q.evacuation.loads.leak = leak;
     q.loading = {500, 0, end};
     q.requiredTime = time;
     QVERIFY(!duty::check(q, english));
@@ -794,12 +802,11 @@ void tst_Duty::refusalsNameLimitsInTheUnitsChosen_data() {
     QTest::addColumn<units::Unit>("unit");
     const units::Choice us = units::Choice::of(units::System::US);
     const units::Choice si = units::Choice::of(units::System::SI);
-    // 1000 mbar are 750.06168 Torr: the limit named is rounded down, one that can be typed.
-    QTest::newRow("start above the curves, in Torr")
-        << "start" << 1013.25 << us
-        << "The start pressure must lie above 0 and not above 750.0616 Torr (abs.), the first point of the "
-           "machines' curves."
-        << 750.0616 << units::Unit::Torr;
+    // 1013.25 mbar are 760 Torr: the limit named is one that can be typed.
+    QTest::newRow("start above the standard atmosphere, in Torr")
+        << "start" << 1100.0 << us
+        << "The start pressure must lie above 0 and not above 760 Torr (abs.), the standard atmosphere."
+        << 760.0 << units::Unit::Torr;
     QTest::newRow("a million cubic metres, in cubic feet")
         << "volume" << 2e9 << us << "The vessel volume must be a number above 0 and at most 35314660 ft³."
         << 35314660.0 << units::Unit::CubicFoot;
@@ -833,7 +840,7 @@ void tst_Duty::refusalsNameLimitsInTheUnitsChosen() {
     QFETCH(units::Unit, unit);
     duty::Query q;
     q.evacuation = evacuation(100, 1000, 10);
-    q.evacuation.pipe = duty::PipeSize{10, 50};
+    q.evacuation.line = {duty::LineElement::pipe(10, 50)};
     if (what == "overpressure") {
         q.type = catalogue::MachineType::Compressor;
         q.loading = {100, 0, 100};
@@ -841,10 +848,10 @@ void tst_Duty::refusalsNameLimitsInTheUnitsChosen() {
     const auto set = [&](double x) {
         if (what == "start") q.evacuation.start = x;
         if (what == "volume") q.evacuation.volume = x;
-        if (what == "length") q.evacuation.pipe->length = x;
-        if (what == "diameter") q.evacuation.pipe->diameter = x;
+        if (what == "length") q.evacuation.line.front().length = x;
+        if (what == "diameter") q.evacuation.line.front().diameter = x;
         if (what == "overpressure") q.loading.start = x;
-        if (what == "leak") q.evacuation.leak = x;
+        if (what == "leak") q.evacuation.loads.leak = x;
     };
     set(refused);
     const std::optional<duty::Problem> problem = duty::check(q, english, units);

@@ -177,10 +177,9 @@ void tst_PumpDownByMachine::refusalsNameTheField_data() {
                               << "The vessel volume must be a number above 0 and at most 1000000000 l." +
                                      check
                               << QStringList{"vol"};
-    QTest::newRow("start above the curves")
+    QTest::newRow("start above the standard atmosphere")
         << false << Texts{{"p1", "1200"}}
-        << "The start pressure must lie above 0 and not above 1000 mbar (abs.), the first point of the "
-           "machines' curves." +
+        << "The start pressure must lie above 0 and not above 1013.25 mbar (abs.), the standard atmosphere." +
                check
         << QStringList{"p1"};
     QTest::newRow("end above start")
@@ -305,7 +304,7 @@ void tst_PumpDownByMachine::fourChosenMachinesAndTheirComparisons() {
         const PlotData plot = calc::pumpDownByMachinePlot(f);
         QCOMPARE(plot.curves.size(), std::size_t{8});
         const QStringList machines{"L 09", "V 26", "L 10", "V 25"};
-        const duty::Evacuation duty{500, 1000, 50, {}, 0};
+        const duty::Evacuation duty{500, 1000, 50, {}, {}, duty::Gas::Air, 20, std::nullopt};
         for (std::size_t i = 0; i < 4; ++i) {
             const PlotCurve& own = plot.curves[2 * i];
             const PlotCurve& constant = plot.curves[2 * i + 1];

@@ -4,6 +4,8 @@
 #include "duty/duty.h"
 #include "duty/texts.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 
@@ -13,9 +15,14 @@ namespace {
 
 // The largest inputs the search takes: beyond them no vessel or pipe is built, and the times would
 // run out of the range of numbers.
-constexpr double kLargestVolume = 1e9;                        // l
-constexpr double kLongestPipe = 10000;                        // m
-constexpr std::pair<double, double> kPipeDiameters{1, 10000}; // mm
+constexpr double kLargestVolume = 1e9;                         // l
+constexpr double kLongestPipe = 10000;                         // m
+constexpr std::pair<double, double> kPipeDiameters{1, 10000};  // mm
+constexpr int kMostElbows = 1000;                              // of one element
+constexpr double kLargestArea = 1e6;                           // m2
+constexpr double kLargestExponent = 10;                        // of outgassing
+constexpr std::pair<double, double> kTemperatures{-200, 1000}; // degrees C
+constexpr double kLongestAfter = 1e12;                         // s
 
 std::optional<Problem> problem(Field field, QString en, QString de) {
     return Problem{field, std::move(en), std::move(de)};
@@ -40,6 +47,162 @@ QString limitText(double limit, units::Unit unit, bool upper, const QLocale& loc
     return num::text(shift >= 0 ? rounded / power : rounded * power, locale);
 }
 
+std::optional<Problem> atElement(std::optional<Problem> p, int index) {
+    if (p) p->index = index;
+    return p;
+}
+
+// The first problem of a line's elements: lengths, diameters, elbows, the outlet's place.
+std::optional<Problem> lineProblem(const Line& line, const units::Choice& units, const QLocale& locale) {
+    using units::Quantity;
+    const bool onePipe = line.size() == 1 && line.front().kind == LineElement::Kind::Pipe;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const LineElement& e = line[i];
+        const int index = static_cast<int>(i);
+        // The element named: "the pipe" where the line is one pipe, as the window's pipe is.
+        const QString n = QString::number(i + 1);
+        if (e.kind == LineElement::Kind::Pipe && (!(e.length > 0) || !(e.length <= kLongestPipe))) {
+            const units::Unit unit = units[Quantity::Length];
+            const QString longest = limitText(kLongestPipe, unit, true, locale);
+            const QString en = units::symbol(unit, Language::English);
+            const QString de = units::symbol(unit, Language::German);
+            return atElement(
+                onePipe
+                    ? problem(Field::PipeLength,
+                              QStringLiteral("The pipe length must be a number above 0 and at most %1 %2.")
+                                  .arg(longest, en),
+                              QStringLiteral("Die Rohrlänge muss eine Zahl über 0 und höchstens %1 %2 sein.")
+                                  .arg(longest, de))
+                    : problem(Field::PipeLength,
+                              QStringLiteral("The length of line element %1 must be a number above 0 and at "
+                                             "most %2 %3.")
+                                  .arg(n, longest, en),
+                              QStringLiteral("Die Länge von Leitungselement %1 muss eine Zahl über 0 und "
+                                             "höchstens %2 %3 sein.")
+                                  .arg(n, longest, de)),
+                index);
+        }
+        if (!(e.diameter >= kPipeDiameters.first) || !(e.diameter <= kPipeDiameters.second)) {
+            const units::Unit unit = units[Quantity::Diameter];
+            const QString from = limitText(kPipeDiameters.first, unit, false, locale);
+            const QString to = limitText(kPipeDiameters.second, unit, true, locale);
+            const QString en = units::symbol(unit, Language::English);
+            const QString de = units::symbol(unit, Language::German);
+            return atElement(
+                onePipe
+                    ? problem(Field::PipeDiameter,
+                              QStringLiteral("The pipe diameter must be a number from %1 to %2 %3.")
+                                  .arg(from, to, en),
+                              QStringLiteral("Der Rohrdurchmesser muss eine Zahl von %1 bis %2 %3 sein.")
+                                  .arg(from, to, de))
+                    : problem(Field::PipeDiameter,
+                              QStringLiteral("The diameter of line element %1 must be a number from %2 to "
+                                             "%3 %4.")
+                                  .arg(n, from, to, en),
+                              QStringLiteral("Der Durchmesser von Leitungselement %1 muss eine Zahl von %2 "
+                                             "bis %3 %4 sein.")
+                                  .arg(n, from, to, de)),
+                index);
+        }
+        if (e.kind == LineElement::Kind::Elbow && (!(e.angle > 0) || !(e.angle <= 180)))
+            return atElement(
+                problem(Field::ElbowAngle,
+                        QStringLiteral("The angle of elbow %1 must be a number above 0 and at "
+                                       "most 180°.")
+                            .arg(n),
+                        QStringLiteral("Der Winkel von Bogen %1 muss eine Zahl über 0 und höchstens "
+                                       "180° sein.")
+                            .arg(n)),
+                index);
+        if (e.kind == LineElement::Kind::Elbow && !(e.count >= 1 && e.count <= kMostElbows))
+            return atElement(
+                problem(Field::ElbowCount,
+                        QStringLiteral("The number of elbows of element %1 must be a whole number "
+                                       "from 1 to %2.")
+                            .arg(n)
+                            .arg(kMostElbows),
+                        QStringLiteral("Die Anzahl der Bögen von Element %1 muss eine ganze Zahl "
+                                       "von 1 bis %2 sein.")
+                            .arg(n)
+                            .arg(kMostElbows)),
+                index);
+        if (e.kind == LineElement::Kind::Outlet && i > 0)
+            return atElement(
+                problem(Field::OutletPlace,
+                        QStringLiteral("The vessel outlet must be the first element of the line."),
+                        QStringLiteral("Der Behälterausgang muss das erste Element der Leitung "
+                                       "sein.")),
+                index);
+    }
+    return std::nullopt;
+}
+
+// The first problem of the process gas, the surfaces, the gas's temperature and the time of the
+// base pressure.
+std::optional<Problem> loadsProblem(const Evacuation& e, const units::Choice& units, const QLocale& locale) {
+    const units::Unit leakUnit = units[units::Quantity::Leak];
+    const QString leakEn = units::symbol(leakUnit, Language::English);
+    const QString leakDe = units::symbol(leakUnit, Language::German);
+    if (!(e.loads.process >= 0) || !finite(e.loads.process))
+        return problem(
+            Field::Process,
+            QStringLiteral("The process gas load must be a number not below 0 %1.").arg(leakEn),
+            QStringLiteral("Die Prozessgaslast muss eine Zahl nicht unter 0 %1 sein.").arg(leakDe));
+    for (std::size_t i = 0; i < e.loads.surfaces.size(); ++i) {
+        const Surface& s = e.loads.surfaces[i];
+        const int index = static_cast<int>(i);
+        const QString n = QString::number(i + 1);
+        if (!(s.area >= 0) || !(s.area <= kLargestArea))
+            return atElement(
+                problem(Field::SurfaceArea,
+                        QStringLiteral("The area of surface %1 must be a number from 0 to %2 m².")
+                            .arg(n, singleText(kLargestArea, locale)),
+                        QStringLiteral("Die Fläche von Oberfläche %1 muss eine Zahl von 0 bis %2 m² "
+                                       "sein.")
+                            .arg(n, singleText(kLargestArea, locale))),
+                index);
+        if (!(s.q1h >= 0) || !finite(s.q1h))
+            return atElement(
+                problem(Field::OutgassingRate,
+                        QStringLiteral("The outgassing rate of surface %1 must be a number not "
+                                       "below 0 mbar·l/(s·cm²).")
+                            .arg(n),
+                        QStringLiteral("Die Gasabgaberate von Oberfläche %1 muss eine Zahl nicht "
+                                       "unter 0 mbar·l/(s·cm²) sein.")
+                            .arg(n)),
+                index);
+        if (!(s.alpha >= 0) || !(s.alpha <= kLargestExponent))
+            return atElement(
+                problem(Field::OutgassingExponent,
+                        QStringLiteral("The decay exponent of surface %1 must be a number from 0 "
+                                       "to %2.")
+                            .arg(n, singleText(kLargestExponent, locale)),
+                        QStringLiteral("Der Abklingexponent von Oberfläche %1 muss eine Zahl von 0 "
+                                       "bis %2 sein.")
+                            .arg(n, singleText(kLargestExponent, locale))),
+                index);
+    }
+    if (!(e.temperature >= kTemperatures.first) || !(e.temperature <= kTemperatures.second))
+        return problem(
+            Field::Temperature,
+            QStringLiteral("The gas temperature must be a number from %1 to %2 °C.")
+                .arg(singleText(kTemperatures.first, locale), singleText(kTemperatures.second, locale)),
+            QStringLiteral("Die Gastemperatur muss eine Zahl von %1 bis %2 °C sein.")
+                .arg(singleText(kTemperatures.first, locale), singleText(kTemperatures.second, locale)));
+    if (e.after && (!(*e.after > 0) || !(*e.after <= kLongestAfter))) {
+        const units::Unit unit = units[units::Quantity::Time];
+        const QString longest = limitText(kLongestAfter, unit, true, locale);
+        return problem(
+            Field::After,
+            QStringLiteral("The time of the base pressure must be a number above 0 and at most %1 %2.")
+                .arg(longest, units::symbol(unit, Language::English)),
+            QStringLiteral("Die Zeit des erreichten Drucks muss eine Zahl über 0 und höchstens %1 %2 "
+                           "sein.")
+                .arg(longest, units::symbol(unit, Language::German)));
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<Problem> check(const Query& q, const QLocale& locale, const units::Choice& units) {
@@ -52,8 +215,6 @@ std::optional<Problem> check(const Query& q, const QLocale& locale, const units:
     };
     const auto [volumeEn, volumeDe] = unitIn(Quantity::Volume);
     const auto [timeEn, timeDe] = unitIn(Quantity::Time);
-    const auto [lengthEn, lengthDe] = unitIn(Quantity::Length);
-    const auto [diameterEn, diameterDe] = unitIn(Quantity::Diameter);
     const auto [leakEn, leakDe] = unitIn(Quantity::Leak);
     const QStringList& names = catalogue::designations(q.type);
     if (q.frequency != 50 && q.frequency != 60)
@@ -73,7 +234,9 @@ std::optional<Problem> check(const Query& q, const QLocale& locale, const units:
     for (const QString& name : q.machine ? QStringList{*q.machine} : names)
         if (const std::optional<Curve> c = Curve::load(q.type, q.frequency, name))
             first = q.evacuates() ? std::min(first, c->first()) : std::max(first, c->first());
-    // A vacuum pump's start may lie up to it, a compressor's not below it.
+    // A vacuum pump's start may lie up to the standard atmosphere, a compressor's not below the
+    // first point.
+    if (q.evacuates()) first = std::max(first, kStandardAtmosphere);
     const QString limit = limitText(first, pressure, q.evacuates(), locale);
 
     const double volume = q.evacuates() ? q.evacuation.volume : q.loading.volume;
@@ -91,11 +254,11 @@ std::optional<Problem> check(const Query& q, const QLocale& locale, const units:
         if (!(e.start > 0) || !(e.start <= first))
             return problem(
                 Field::Start,
-                QStringLiteral("The start pressure must lie above 0 and not above %1 %2, the first "
-                               "point of the machines' curves.")
+                QStringLiteral("The start pressure must lie above 0 and not above %1 %2, the standard "
+                               "atmosphere.")
                     .arg(limit, units::absolute(pressure, Language::English)),
-                QStringLiteral("Der Anfangsdruck muss über 0 und darf nicht über %1 %2 liegen, dem "
-                               "ersten Punkt der Kennlinien.")
+                QStringLiteral("Der Anfangsdruck muss über 0 und darf nicht über %1 %2 liegen, der "
+                               "Normatmosphäre.")
                     .arg(limit, units::absolute(pressure, Language::German)));
         if (!(e.end > 0) || !(e.end <= e.start))
             return problem(Field::End,
@@ -133,31 +296,14 @@ std::optional<Problem> check(const Query& q, const QLocale& locale, const units:
         return problem(Field::Undersize,
                        QStringLiteral("The maximum undersize must be a number not below 0 %."),
                        QStringLiteral("Die maximale Unterschreitung muss eine Zahl nicht unter 0 % sein."));
-    if (q.evacuates() && q.evacuation.pipe) {
-        const PipeSize& pipe = *q.evacuation.pipe;
-        if (!(pipe.length > 0) || !(pipe.length <= kLongestPipe)) {
-            const QString longest = limitText(kLongestPipe, units[Quantity::Length], true, locale);
-            return problem(Field::PipeLength,
-                           QStringLiteral("The pipe length must be a number above 0 and at most %1 %2.")
-                               .arg(longest, lengthEn),
-                           QStringLiteral("Die Rohrlänge muss eine Zahl über 0 und höchstens %1 %2 sein.")
-                               .arg(longest, lengthDe));
-        }
-        if (!(pipe.diameter >= kPipeDiameters.first) || !(pipe.diameter <= kPipeDiameters.second)) {
-            const units::Unit unit = units[Quantity::Diameter];
-            const QString from = limitText(kPipeDiameters.first, unit, false, locale);
-            const QString to = limitText(kPipeDiameters.second, unit, true, locale);
-            return problem(Field::PipeDiameter,
-                           QStringLiteral("The pipe diameter must be a number from %1 to %2 %3.")
-                               .arg(from, to, diameterEn),
-                           QStringLiteral("Der Rohrdurchmesser muss eine Zahl von %1 bis %2 %3 sein.")
-                               .arg(from, to, diameterDe));
-        }
-    }
-    if (q.evacuates() && (!(q.evacuation.leak >= 0) || !finite(q.evacuation.leak)))
+    if (q.evacuates())
+        if (std::optional<Problem> p = lineProblem(q.evacuation.line, units, locale)) return p;
+    if (q.evacuates() && (!(q.evacuation.loads.leak >= 0) || !finite(q.evacuation.loads.leak)))
         return problem(Field::Leak,
                        QStringLiteral("The leak rate must be a number not below 0 %1.").arg(leakEn),
                        QStringLiteral("Die Leckrate muss eine Zahl nicht unter 0 %1 sein.").arg(leakDe));
+    if (q.evacuates())
+        if (std::optional<Problem> p = loadsProblem(q.evacuation, units, locale)) return p;
     return std::nullopt;
 }
 

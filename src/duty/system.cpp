@@ -1,7 +1,6 @@
 #include "duty/system.h"
 
 #include "duty/segment.h"
-#include "physics/pipeflow.h"
 
 #include <boost/math/tools/roots.hpp>
 
@@ -30,49 +29,53 @@ template <typename F> double root(F f, double a, double b, double fa, double fb)
 
 } // namespace
 
-System::System(const Curve& curve, const std::optional<PipeSize>& size)
-    : m_curve(curve) {
-    if (!size) return;
-    m_pipe.emplace(size->length, size->diameter);
-    const physics::Pipe& pipe = *m_pipe;
-    m_turbulentFrom = pipe.turbulentFrom();
-    m_laminarTop = pipe.knudsenEntryPressure(m_turbulentFrom, curve.inletPressure(m_turbulentFrom));
-    // Nikuradse's coefficient lies 1 % below Blasius's where it takes over; the vessel pressure
-    // needed for a throughput is kept from falling there.
-    m_nikuradseFrom = pipe.nikuradseFrom();
-    m_blasiusTop = pipe.turbulentEntryPressure(
-        m_nikuradseFrom, curve.inletPressure(m_nikuradseFrom),
-        physics::pipeflow::friction(std::nextafter(physics::pipeflow::kNikuradseFrom, 0)));
+physics::Line lineOf(const Evacuation& d) {
+    return physics::Line(d.line, d.gas, d.temperature);
+}
+
+System::System(const Curve& curve, physics::Line line)
+    : m_curve(curve)
+    , m_line(std::move(line)) {
+    const std::vector<physics::Pipe>& runs = m_line.runs();
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        for (const double q : {runs[i].turbulentFrom(), runs[i].nikuradseFrom()})
+            m_floors.push_back({q, m_line.entryPressureBelow(q, inletPressure(q), i)});
+    if (runs.size() == 1) m_laminarTop = m_floors.front().pressure;
 }
 
 double System::pumpThroughput(double x) const {
     const Curve& c = m_curve;
     if (x < c.limit()) return 0;
+    if (x > c.first()) return c.nameplate() / 3.6 * x;
     int i = 0;
     while (i + 2 < c.points() && x < c.pressure(i + 1))
         ++i;
     return flowOn(c, i, x) / 3.6 * x;
 }
 
+double System::inletPressure(double q) const {
+    const Curve& c = m_curve;
+    if (q > c.throughput(0) && c.nameplate() > 0) return std::max(c.first(), 3.6 * q / c.nameplate());
+    return c.inletPressure(q);
+}
+
 double System::vesselPressure(double q) const {
-    const double x = m_curve.inletPressure(q);
-    if (!m_pipe) return x;
-    if (q <= m_turbulentFrom) return m_pipe->knudsenEntryPressure(q, x);
-    double p = std::max(m_laminarTop, m_pipe->turbulentEntryPressure(q, x));
-    if (q >= m_nikuradseFrom) p = std::max(p, m_blasiusTop);
+    double p = m_line.entryPressure(q, inletPressure(q));
+    for (const Floor& floor : m_floors)
+        if (floor.throughput <= q) p = std::max(p, floor.pressure);
     return p;
 }
 
 double System::throughput(double p) const {
     const Curve& c = m_curve;
-    if (!m_pipe) return pumpThroughput(p);
+    if (m_line.empty()) return pumpThroughput(p);
     if (p <= c.limit()) return 0;
-    const physics::Pipe& pipe = *m_pipe;
-    if (p <= m_laminarTop) {
+    if (m_line.runs().size() == 1 && p <= m_laminarTop) {
         // Continuity S(x) x = C (p - x) for the pump's inlet pressure x, solved for the drop
-        // p - x across the pipe, which keeps its precision where the pipe conducts far more
+        // p - x across the line, which keeps its precision where the line conducts far more
         // than the pump takes. The pump's throughput at x is the answer: it never exceeds the
-        // one at p, so a pipe never speeds a pump-down up.
+        // one at p, so a line never speeds a pump-down up.
+        const physics::Pipe& pipe = m_line.runs().front();
         const double span = p - c.limit();
         const double atLimit = pipe.knudsenThroughputAcross(p, span);
         if (atLimit <= pumpThroughput(c.limit())) return atLimit; // the pump stays at its limit
@@ -82,27 +85,32 @@ double System::throughput(double p) const {
         const double drop = root(f, 0, span, -pumpThroughput(p), atLimit - pumpThroughput(c.limit()));
         return pumpThroughput(p - drop);
     }
-    // Where the pipe needs no more than the pump's own inlet pressure, to the precision of
+    // Where the line needs no more than the pump's own inlet pressure, to the precision of
     // double, it restricts nothing.
     const double top = pumpThroughput(p);
-    if (!(top > m_turbulentFrom) || !(vesselPressure(top) > p)) return top;
+    if (!(top > 0) || !(vesselPressure(top) > p)) return top;
+    // A line of one run below its turbulent throughput is solved above; of several runs the
+    // throughput is found from none.
+    const double bottom = m_line.runs().size() == 1 ? m_floors.front().throughput : 0;
     const auto f = [&](double q) { return vesselPressure(q) - p; };
-    return root(f, m_turbulentFrom, top, m_laminarTop - p, vesselPressure(top) - p);
+    const double atBottom = bottom > 0 ? m_laminarTop - p : c.limit() - p;
+    return root(f, bottom, top, atBottom, vesselPressure(top) - p);
 }
 
 std::vector<double> System::kinks(double low, double high) const {
     const Curve& c = m_curve;
+    const bool line = !m_line.empty();
     std::vector<double> at;
     for (int i = 0; i < c.points(); ++i)
-        at.push_back(m_pipe ? vesselPressure(c.throughput(i)) : c.pressure(i));
-    if (m_pipe) {
+        at.push_back(line ? vesselPressure(c.throughput(i)) : c.pressure(i));
+    if (line) {
         const double top = c.throughput(0);
-        for (const double q : {m_turbulentFrom, m_nikuradseFrom}) {
-            if (q >= top) continue;
-            at.push_back(vesselPressure(q));
-            at.push_back(vesselPressure(std::nextafter(q, top)));
+        for (const Floor& floor : m_floors) {
+            if (floor.throughput >= top) continue;
+            at.push_back(vesselPressure(floor.throughput));
+            at.push_back(vesselPressure(std::nextafter(floor.throughput, top)));
         }
-        const double choke = m_pipe->chokeVolumeFlow();
+        const double choke = m_line.runs().back().chokeVolumeFlow();
         for (int i = 0; i + 1 < c.points(); ++i) {
             const Curve::Line l = c.line(i);
             if (l.rise == 0) continue;
@@ -112,7 +120,7 @@ std::vector<double> System::kinks(double low, double high) const {
     }
     std::erase_if(at, [&](double p) { return !(p > low && p < high); });
     std::sort(at.begin(), at.end(), std::greater<>());
-    // Kinks closer than the integration resolves are one: a pipe that restricts nothing has
+    // Kinks closer than the integration resolves are one: a line that restricts nothing has
     // the ends of its transition next to each other.
     at.erase(std::unique(at.begin(), at.end(), [](double a, double b) { return a - b <= a * kSameKink; }),
              at.end());

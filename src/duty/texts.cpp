@@ -45,8 +45,107 @@ Bilingual columnHead(Column column, bool vacuum, const units::Choice& units) {
         return head("Gleichgewichtsdruck", "Equilibrium", Quantity::Vacuum);
     case Column::Reason:
         return {QStringLiteral("Grund"), QStringLiteral("Reason")};
+    case Column::EffectiveSpeed:
+        return head("Eff. Saugvermögen am Behälter", "Effective Speed at Vessel", Quantity::Flow);
+    case Column::LineLimited:
+        return {QStringLiteral("Begrenzt durch"), QStringLiteral("Limited by")};
+    case Column::SuggestedDiameter:
+        return head("Nötige Nennweite", "Bore Needed", Quantity::Diameter);
+    case Column::BasePressure:
+        return head("Erreichter Druck", "Base Pressure", Quantity::Vacuum);
     }
     return {};
+}
+
+Bilingual lineLimitedMark() {
+    return {QStringLiteral("Leitung"), QStringLiteral("line")};
+}
+
+Bilingual lineLimitedExplanation() {
+    return {
+        QStringLiteral("Die Leitung nimmt mehr als die Hälfte des Saugvermögens der Maschine am Enddruck."),
+        QStringLiteral("The line takes more than half the machine's speed at the end pressure.")};
+}
+
+Bilingual gasName(Gas gas) {
+    switch (gas) {
+    case Gas::Air:
+        return {QStringLiteral("Luft"), QStringLiteral("air")};
+    case Gas::Nitrogen:
+        return {QStringLiteral("Stickstoff"), QStringLiteral("nitrogen")};
+    case Gas::Argon:
+        return {QStringLiteral("Argon"), QStringLiteral("argon")};
+    case Gas::Helium:
+        return {QStringLiteral("Helium"), QStringLiteral("helium")};
+    case Gas::Hydrogen:
+        return {QStringLiteral("Wasserstoff"), QStringLiteral("hydrogen")};
+    case Gas::CarbonDioxide:
+        return {QStringLiteral("Kohlendioxid"), QStringLiteral("carbon dioxide")};
+    case Gas::WaterVapour:
+        return {QStringLiteral("Wasserdampf"), QStringLiteral("water vapour")};
+    }
+    return {};
+}
+
+Bilingual materialName(Material material) {
+    switch (material) {
+    case Material::StainlessSteel:
+        return {QStringLiteral("Edelstahl"), QStringLiteral("stainless steel")};
+    case Material::Aluminium:
+        return {QStringLiteral("Aluminium"), QStringLiteral("aluminium")};
+    case Material::MildSteel:
+        return {QStringLiteral("Baustahl"), QStringLiteral("mild steel")};
+    case Material::Glass:
+        return {QStringLiteral("Glas"), QStringLiteral("glass")};
+    case Material::Elastomer:
+        return {QStringLiteral("Elastomere"), QStringLiteral("elastomers")};
+    case Material::Plastic:
+        return {QStringLiteral("Kunststoffe"), QStringLiteral("plastics")};
+    }
+    return {};
+}
+
+Bilingual valveName(ValveKind kind) {
+    switch (kind) {
+    case ValveKind::Angle:
+        return {QStringLiteral("Eckventil"), QStringLiteral("angle valve")};
+    case ValveKind::Gate:
+        return {QStringLiteral("Schieber"), QStringLiteral("gate valve")};
+    case ValveKind::Ball:
+        return {QStringLiteral("Kugelhahn"), QStringLiteral("ball valve")};
+    case ValveKind::Butterfly:
+        return {QStringLiteral("Klappe"), QStringLiteral("butterfly valve")};
+    }
+    return {};
+}
+
+Bilingual elementName(LineElement::Kind kind) {
+    switch (kind) {
+    case LineElement::Kind::Outlet:
+        return {QStringLiteral("Behälterausgang"), QStringLiteral("vessel outlet")};
+    case LineElement::Kind::Pipe:
+        return {QStringLiteral("Rohr"), QStringLiteral("pipe")};
+    case LineElement::Kind::Elbow:
+        return {QStringLiteral("Bogen"), QStringLiteral("elbow")};
+    case LineElement::Kind::Valve:
+        return {QStringLiteral("Ventil"), QStringLiteral("valve")};
+    }
+    return {};
+}
+
+Bilingual typicalRatesNote() {
+    return {QStringLiteral("Die Tabelle gibt typische Gasabgaberaten; veröffentlichte Werte eines Werkstoffs "
+                           "streuen je nach Oberflächenbehandlung und Vorgeschichte um eine Größenordnung."),
+            QStringLiteral("The table gives typical outgassing rates; published rates of one material differ "
+                           "by an order of magnitude with its surface treatment and history.")};
+}
+
+Bilingual speedsOnAirNote() {
+    return {
+        QStringLiteral("Die Kennlinien sind mit Luft gemessen; das Saugvermögen der Pumpen gilt für jedes "
+                       "Gas wie für Luft."),
+        QStringLiteral("The curves are measured on air; the pumps' speeds are taken as for air whatever "
+                       "the gas.")};
 }
 
 QString singleText(double x, const QLocale& locale) {
@@ -84,7 +183,7 @@ QString noneFoundText(const Query& q, Language language, const QLocale& locale, 
         const std::optional<Curve> curve = Curve::load(q.type, q.frequency, name);
         if (!curve) continue;
         ++machines;
-        const Outcome o = q.evacuates() ? evacuate(*curve, q.evacuation) : load(*curve, q.loading);
+        const Outcome o = q.evacuates() ? evacuationTime(*curve, q.evacuation) : load(*curve, q.loading);
         if (o.time) {
             quickest = std::min(quickest.value_or(*o.time), *o.time);
             slowestTaken = std::max(slowestTaken.value_or(*o.time), *o.time);
@@ -93,13 +192,13 @@ QString noneFoundText(const Query& q, Language language, const QLocale& locale, 
             continue;
         }
         ++refusedAll;
-        if (o.reason == Reason::LeakExceedsThroughput) {
+        if (o.reason == Reason::LeakExceedsThroughput || o.reason == Reason::LoadExceedsThroughput) {
             ++leakTooLarge;
             if (o.reasonPumpThroughput > largestThroughput) {
                 largestThroughput = o.reasonPumpThroughput;
                 at = o.reasonPressure;
             }
-        } else if (o.reason == Reason::AtOrBelowEquilibrium) {
+        } else if (o.reason == Reason::AtOrBelowEquilibrium || o.reason == Reason::AtOrBelowLoadEquilibrium) {
             reached = std::min(reached, o.reasonPressure);
         } else if (o.reason == Reason::BelowUltimatePressure || o.reason == Reason::AtUltimatePressure) {
             reached = std::min(reached, o.limit);
@@ -122,7 +221,19 @@ QString noneFoundText(const Query& q, Language language, const QLocale& locale, 
     const auto inTime = [&](double x) { return timeText(x, locale, timeUnit); };
     if (!quickest) {
         const QString end = inPressure(q.evacuates() ? q.evacuation.end : q.loading.end);
-        const QString leak = valueText(q.evacuation.leak, leakUnit, locale);
+        const GasLoads& loads = q.evacuation.loads;
+        // The leak, or where there are other gas loads, all of them at the start.
+        const bool leakAlone = loads.process == 0 && loads.at(0) == loads.leak;
+        const QString leak = valueText(leakAlone ? loads.leak : loads.at(0), leakUnit, locale);
+        if (leakTooLarge == refusedAll && leakTooLarge > 0 && !leakAlone)
+            return (de ? QStringLiteral("Keine Maschine erreicht den Enddruck.\nDie Gaslast von %1 %4 beim "
+                                        "Start erreicht "
+                                        "den Saugstrom jeder Vakuumpumpe;\nder größte ist %2 %4 bei %3 %5.")
+                       : QStringLiteral(
+                             "No machine reaches the end pressure.\nThe gas load of %1 %4 at the start "
+                             "reaches the throughput of every vacuum pump;\nthe largest is %2 %4 at %3 "
+                             "%5."))
+                .arg(leak, valueText(largestThroughput, leakUnit, locale), inPressure(at), l, p);
         if (leakTooLarge == refusedAll && leakTooLarge > 0)
             return (de ? QStringLiteral(
                              "Keine Maschine erreicht den Enddruck.\nDie Leckrate von %1 %4 erreicht "
@@ -131,7 +242,14 @@ QString noneFoundText(const Query& q, Language language, const QLocale& locale, 
                                         "throughput of every vacuum pump;\nthe largest is %2 %4 at %3 %5."))
                 .arg(leak, valueText(largestThroughput, leakUnit, locale), inPressure(at), l, p);
         if (q.evacuates() && std::isfinite(reached)) {
-            if (q.evacuation.leak > 0)
+            if (loads.constant() > 0 && !leakAlone)
+                return (de ? QStringLiteral("Keine Vakuumpumpe erreicht gegen die Gaslast den Enddruck von "
+                                            "%1 %3;\nder niedrigste Druck, den eine hält, ist %2 %3.")
+                           : QStringLiteral(
+                                 "No vacuum pump reaches the end pressure of %1 %3\nagainst the gas "
+                                 "load;\nthe lowest pressure one holds is %2 %3."))
+                    .arg(end, inPressure(reached), p);
+            if (loads.leak > 0)
                 return (de ? QStringLiteral("Keine Vakuumpumpe erreicht gegen die Leckrate von %1 %4\nden "
                                             "Enddruck von %2 %5;\nder niedrigste Druck, den eine hält, ist "
                                             "%3 %5.")
@@ -189,8 +307,8 @@ QString reasonText(const Outcome& o, Language language, const QLocale& locale, c
     case Reason::None:
         return {};
     case Reason::StartAboveCurve:
-        return de ? QStringLiteral("der Anfangsdruck liegt über dem ersten Kennlinienpunkt von %1").arg(p)
-                  : QStringLiteral("the start pressure lies above the curve's first point of %1").arg(p);
+        return de ? QStringLiteral("der Anfangsdruck liegt über dem höchsten Anfangsdruck von %1").arg(p)
+                  : QStringLiteral("the start pressure lies above the highest start pressure of %1").arg(p);
     case Reason::StartBelowCurve:
         return de ? QStringLiteral("der Anfangsüberdruck liegt unter dem ersten Kennlinienpunkt von %1")
                         .arg(g)
@@ -209,11 +327,23 @@ QString reasonText(const Outcome& o, Language language, const QLocale& locale, c
         return de ? QStringLiteral("am oder unter dem Gleichgewichtsdruck von %1, den die Leckage hält")
                         .arg(p)
                   : QStringLiteral("at or below the equilibrium pressure of %1 that the leak holds").arg(p);
-    case Reason::LeakExceedsThroughput: {
+    case Reason::AtOrBelowLoadEquilibrium:
+        return de ? QStringLiteral("am oder unter dem Gleichgewichtsdruck von %1, den die Gaslast hält")
+                        .arg(p)
+                  : QStringLiteral("at or below the equilibrium pressure of %1 that the gas load holds")
+                        .arg(p);
+    case Reason::LeakExceedsThroughput:
+    case Reason::LoadExceedsThroughput: {
         const units::Unit leakUnit = units[Quantity::Leak];
         const QString leak = valueText(o.reasonThroughput, leakUnit, locale);
         const QString pump = valueText(o.reasonPumpThroughput, leakUnit, locale);
         const QString l = units::symbol(leakUnit, language);
+        if (o.reason == Reason::LoadExceedsThroughput)
+            return (de ? QStringLiteral(
+                             "die Gaslast von %1 %4 beim Start erreicht den Saugstrom von %2 %4 bei %3")
+                       : QStringLiteral(
+                             "the gas load of %1 %4 at the start reaches the throughput of %2 %4 at %3"))
+                .arg(leak, pump, p, l);
         return (de ? QStringLiteral("die Leckrate von %1 %4 erreicht den Saugstrom von %2 %4 bei %3")
                    : QStringLiteral("the leak of %1 %4 reaches the throughput of %2 %4 at %3"))
             .arg(leak, pump, p, l);

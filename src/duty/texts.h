@@ -14,8 +14,36 @@ namespace duty {
 
 // The columns of a table of the machines a search by duty finds, and their heads as the window
 // and the command line show them, for vacuum pumps or compressors: a caption and its unit.
-enum class Column { Name, Principle, Time, Limit, EndFlow, Equilibrium, Reason };
+// With a line: the speed at the vessel at the end pressure, the mark where the line limits the
+// machine (lineLimitedMark), the bore the line would need; with a time for it, the base pressure.
+enum class Column {
+    Name,
+    Principle,
+    Time,
+    Limit,
+    EndFlow,
+    Equilibrium,
+    Reason,
+    EffectiveSpeed,
+    LineLimited,
+    SuggestedDiameter,
+    BasePressure
+};
 Bilingual columnHead(Column column, bool vacuum, const units::Choice& units = {});
+// What the LineLimited column shows for a machine the line limits ("line" / "Leitung"), and the
+// explanation of the mark, for a legend or a tooltip.
+Bilingual lineLimitedMark();
+Bilingual lineLimitedExplanation();
+
+// The names of the gases, materials, valve kinds and line elements as the window lists them.
+Bilingual gasName(Gas gas);
+Bilingual materialName(Material material);
+Bilingual valveName(ValveKind kind);
+Bilingual elementName(LineElement::Kind kind);
+// That the table's outgassing rates are typical values, and that the pumps' speeds are taken as
+// measured on air whatever the gas.
+Bilingual typicalRatesNote();
+Bilingual speedsOnAirNote();
 
 // A number as a single-precision result is shown: seven significant digits.
 QString singleText(double x, const QLocale& locale);

@@ -18,38 +18,48 @@ namespace {
 // and the mean pressure in mbar (M. Knudsen, Ann. Phys. 28 (1909) 75-130, in the form S. Dushman
 // and J. M. Lafferty, Scientific Foundations of Vacuum Technique, 2nd ed., Wiley 1962, ch. 2, give
 // for the transition range), with the constants of air at 20 degrees C:
-//     C = 135 d^4 / l * pm + 12.1 d^3 / l * (1 + 192 d pm) / (1 + 237 d pm).
-// 135 is Poiseuille's pi / (128 eta) for air (eta = 1.82e-5 Pa s), 12.1 the molecular
-// conductance (pi / 12) * mean speed for air; Z tends to 1 in molecular flow and to
-// 192 / 237 = 0.81 in laminar flow. docs/pump-down.md derives the constants.
+//     C = 135 d^4 / l * pm + C_mol * (1 + 192 d pm) / (1 + 237 d pm).
+// 135 is Poiseuille's pi / (128 eta) for air (eta = 1.82e-5 Pa s); Z tends to 1 in molecular flow
+// and to 192 / 237 = 0.81 in laminar flow. docs/pump-down.md derives the constants.
 constexpr double kLaminarCoefficient = 135;    // l/s per cm^3 per mbar
-constexpr double kMolecularCoefficient = 12.1; // l/s per cm^2
 constexpr double kTransitionNumerator = 192;   // per mbar cm
 constexpr double kTransitionDenominator = 237; // per mbar cm
 
 constexpr double kMbarLitrePerPascalCubicMetre = 10; // 1 Pa m3 = 10 mbar l
 
+bool positive(double x) {
+    return x > 0 && std::isfinite(x);
+}
+
 } // namespace
 
-Pipe::Pipe(double length, double diameter)
-    : m_length(length)
-    , m_diameter(diameter) {
-    if (!(length > 0) || !(diameter > 0) || !std::isfinite(length) || !std::isfinite(diameter))
-        throw std::invalid_argument("a pipe has a finite length and diameter above 0");
-    const double d = diameter / 10; // cm
-    const double l = length * 100;  // cm
-    m_laminar = kLaminarCoefficient * d * d * d * d / l;
-    m_molecular = kMolecularCoefficient * d * d * d / l;
-    const double dm = diameter / 1000; // m
+Pipe::Pipe(const Bore& bore, const GasFactors& gas)
+    : m_diameter(bore.diameter)
+    , m_frictionLength(bore.frictionLength)
+    , m_lossCoefficient(bore.lossCoefficient)
+    , m_molecular(bore.molecular) {
+    if (!positive(bore.diameter) || !positive(bore.laminarLength) || !positive(bore.molecular) ||
+        !(bore.frictionLength >= 0) || !std::isfinite(bore.frictionLength) || !(bore.lossCoefficient >= 0) ||
+        !std::isfinite(bore.lossCoefficient))
+        throw std::invalid_argument("a bore has a finite diameter, lengths and conductance above 0");
+    const double d = bore.diameter / 10;       // cm
+    const double l = bore.laminarLength * 100; // cm
+    m_laminar = kLaminarCoefficient * gas.fluidity * d * d * d * d / l;
+    m_transitionNumerator = kTransitionNumerator / gas.meanFreePath * d;
+    m_transitionDenominator = kTransitionDenominator / gas.meanFreePath * d;
+    const double dm = bore.diameter / 1000; // m
     m_area = std::numbers::pi * dm * dm / 4;
     // Re = (mass flow / A) d / eta, mass flow = throughput / (R T).
-    m_reynoldsPerThroughput = dm / (kMbarLitrePerPascalCubicMetre * kGasConstantAir * pipeflow::kTemperature *
-                                    m_area * pipeflow::kDynamicViscosity);
+    m_reynoldsPerThroughput = gas.reynolds * dm /
+                              (kMbarLitrePerPascalCubicMetre * kGasConstantAir * pipeflow::kTemperature *
+                               m_area * pipeflow::kDynamicViscosity);
+    m_density = gas.density;
+    m_soundSpeed = pipeflow::kSpeedOfSound * gas.meanSpeed;
 }
 
 double Pipe::conductance(double pm) const {
-    const double dp = m_diameter / 10 * pm;
-    return m_laminar * pm + m_molecular * (1 + kTransitionNumerator * dp) / (1 + kTransitionDenominator * dp);
+    return m_laminar * pm +
+           m_molecular * (1 + m_transitionNumerator * pm) / (1 + m_transitionDenominator * pm);
 }
 
 double Pipe::knudsenDrop(double q, double y) const {
@@ -80,11 +90,13 @@ double Pipe::nikuradseFrom() const {
 }
 
 double Pipe::turbulentLoss(double q, double friction) const {
-    // The pressure loss calculator's X = (p2 / p1)^2 = 1 - K / p1^2 at an entry of 1 mbar.
+    // The pressure loss calculator's X = (p2 / p1)^2 = 1 - K / p1^2 at an entry of 1 mbar, with the
+    // fittings' loss coefficients beside the pipe's lambda L / d.
     const double entry = 1;                            // mbar
     const double velocity = q / entry / 1000 / m_area; // m/s
     const double x = pipeflow::exitPressureRatioSquared(
-        friction, m_length / (m_diameter / 1000), pipeflow::density(entry), velocity * velocity, 100 * entry);
+        1, friction * (m_frictionLength / (m_diameter / 1000)) + m_lossCoefficient,
+        m_density * pipeflow::density(entry), velocity * velocity, 100 * entry);
     return (1 - x) * entry * entry;
 }
 
@@ -99,11 +111,11 @@ double Pipe::turbulentEntryPressure(double q, double y) const {
 
 double Pipe::chokePressure(double q) const {
     // The exit's volume flow q / y l/s through the area at the speed of sound.
-    return q / 1000 / (pipeflow::kSpeedOfSound * m_area);
+    return q / 1000 / (m_soundSpeed * m_area);
 }
 
 double Pipe::chokeVolumeFlow() const {
-    return pipeflow::kSpeedOfSound * m_area * 3600;
+    return m_soundSpeed * m_area * 3600;
 }
 
 } // namespace physics

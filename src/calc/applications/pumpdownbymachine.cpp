@@ -113,9 +113,12 @@ Inputs readInputs(const Form& f) {
         const std::optional<double> length = optional("rohrlaenge");
         const std::optional<double> diameter = optional("rohrdurchm");
         in.halfPipe = length.has_value() != diameter.has_value();
-        std::optional<duty::PipeSize> pipe;
-        if (length && diameter) pipe = duty::PipeSize{*length, *diameter};
-        q.evacuation = {volume, start, end, pipe, optional("leckrate").value_or(0)};
+        duty::Evacuation& e = q.evacuation;
+        e.volume = volume;
+        e.start = start;
+        e.end = end;
+        if (length && diameter) e.line = {duty::LineElement::pipe(*length, *diameter)};
+        e.loads.leak = optional("leckrate").value_or(0);
     } else {
         q.loading = {volume, start, end};
     }
@@ -143,8 +146,17 @@ QStringList fieldOf(duty::Field field) {
         return {"rohrdurchm"};
     case duty::Field::Leak:
         return {"leckrate"};
-    case duty::Field::Frequency: // the options give only 50 or 60 Hz
-    case duty::Field::Machine:   // the window searches the whole catalogue
+    case duty::Field::Frequency:  // the options give only 50 or 60 Hz
+    case duty::Field::Machine:    // the window searches the whole catalogue
+    case duty::Field::ElbowAngle: // the window's line is one pipe, without gas loads
+    case duty::Field::ElbowCount:
+    case duty::Field::OutletPlace:
+    case duty::Field::Process:
+    case duty::Field::SurfaceArea:
+    case duty::Field::OutgassingRate:
+    case duty::Field::OutgassingExponent:
+    case duty::Field::Temperature:
+    case duty::Field::After:
         return {};
     }
     return {};
