@@ -15,6 +15,9 @@
 class tst_Cli : public QObject {
     Q_OBJECT
 private slots:
+    void systemDescription();
+    void malformedSystem_data();
+    void malformedSystem();
     void searchJson();
     void searchNormalisesAndReportsNotFound();
     void searchTable();
@@ -426,8 +429,8 @@ void tst_Cli::dutyBadArguments_data() {
         << QStringList{"pumpdown", "--volume", "1,000", "--from", "1000", "--to", "50"} << "--volume";
     QTest::newRow("volume 0") << QStringList{"pumpdown", "--volume", "0", "--from", "1000", "--to", "50"}
                               << "--volume";
-    QTest::newRow("start above the curves")
-        << QStringList{"pumpdown", "--volume", "100", "--from", "1013", "--to", "50"} << "--from";
+    QTest::newRow("start above the standard atmosphere")
+        << QStringList{"pumpdown", "--volume", "100", "--from", "1014", "--to", "50"} << "--from";
     QTest::newRow("end above the start")
         << QStringList{"pumpdown", "--volume", "100", "--from", "500", "--to", "600"} << "--to";
     QTest::newRow("time 0") << pumpdown + QStringList{"--time", "0"} << "--time";
@@ -458,6 +461,116 @@ void tst_Cli::dutyBadArguments() {
     QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
     QVERIFY2(r.err.contains(named), qPrintable(r.err));
     QVERIFY(r.out.isEmpty());
+}
+
+// The system description of docs/pump-down.md.
+static const char* const kSystem = R"({"gas": "air", "temperature": 20,
+ "line": [{"pipe": {"length": 5, "diameter": 25}},
+          {"elbow": {"diameter": 25, "angle": 90, "count": 2}},
+          {"valve": {"kind": "angle", "diameter": 25}}],
+ "loads": {"leak": 0.1, "process": 0,
+           "surfaces": [{"material": "stainless steel", "area": 2.5},
+                        {"q1h": 1e-7, "alpha": 1.0, "area": 0.1}]},
+ "after": 3600})";
+
+// A file of the text in a directory that lives as long as the test.
+static QString fileOf(const QByteArray& text) {
+    static QTemporaryDir dir;
+    static int made = 0;
+    const QString path = dir.filePath(QStringLiteral("system%1.json").arg(++made));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) return {};
+    return path;
+}
+
+// pumpdown --system: each pump through the line against the loads, with its speed at the vessel,
+// the mark where the line limits it, the bore the line would need and the base pressure after an
+// hour, in both languages; --json echoes the description with its units.
+void tst_Cli::systemDescription() {
+    const QString system = fileOf(kSystem);
+    const QStringList args{"pumpdown", "--volume",  "500",  "--from",   "1000", "--to",
+                           "0.5",      "--machine", "V 28", "--system", system};
+    const Run en = run(args);
+    QCOMPARE(en.status, 0);
+    QVERIFY2(en.out.contains("Effective Speed at Vessel m³/h") && en.out.contains("Bore Needed mm") &&
+                 en.out.contains("Base Pressure mbar (abs.)"),
+             qPrintable(en.out));
+    const QStringList row = en.out.split('\n')[1].split(QRegularExpression("  +"));
+    QVERIFY2(row.contains("line"), qPrintable(en.out));
+    QStringList inGerman = args;
+    inGerman[6] = "0,5";
+    const Run de = run(inGerman + QStringList{"--lang", "de"}, german);
+    QCOMPARE(de.status, 0);
+    QVERIFY2(de.out.contains("Eff. Saugvermögen am Behälter m³/h") && de.out.contains("Leitung"),
+             qPrintable(de.out));
+    const QJsonObject j = json(run(args + QStringList{"--json"}));
+    const QJsonObject v28 = j["machines"].toArray()[0].toObject();
+    // 5 m of DN 25 and its fittings leave V 28 (336 m³/h at 0.5 mbar) a few m³/h at the vessel.
+    QCOMPARE(v28["end_speed"].toDouble(), 336.0);
+    QVERIFY(v28["effective_speed"].toDouble() > 1 && v28["effective_speed"].toDouble() < 20);
+    QCOMPARE(v28["line_limited"].toBool(), true);
+    QVERIFY(v28["suggested_diameter"].toDouble() > 25);
+    // After an hour the vessel stands just above the pressure the constant leak holds, the outgassing
+    // having fallen.
+    QVERIFY(v28["base_pressure"].toDouble() > v28["equilibrium"].toDouble());
+    QCOMPARE(j["units"]["effective_speed"].toString(), QStringLiteral("m³/h"));
+    QCOMPARE(j["system"]["line"].toArray().size(), 3);
+    QCOMPARE(j["system"]["loads"]["surfaces"].toArray()[0].toObject()["q1h"].toDouble(), 2e-8);
+    QCOMPARE(j["system"]["units"]["q1h"].toString(), QStringLiteral("mbar·l/(s·cm²)"));
+    // Without --system the output is as it was.
+    QVERIFY(!json(run(args.mid(0, 9) + QStringList{"--json"}))["machines"].toArray()[0].toObject().contains(
+        "effective_speed"));
+}
+
+void tst_Cli::malformedSystem_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("en");
+    QTest::addColumn<QString>("de");
+    QTest::newRow("no JSON") << QByteArray("{\"gas\": ") << "is no JSON object"
+                             << "ist kein JSON-Objekt";
+    QTest::newRow("misspelt key") << QByteArray(R"({"line": [{"elbow": {"diameter": 25, "angel": 90}}]})")
+                                  << "--system: line[0].elbow.angel: no key of a system description"
+                                  << "--system: line[0].elbow.angel: kein Schlüssel einer Systembeschreibung";
+    QTest::newRow("text for a number")
+        << QByteArray(R"({"loads": {"leak": "0.1"}})") << "--system: loads.leak: a number is expected"
+        << "--system: loads.leak: eine Zahl wird erwartet";
+    QTest::newRow("unknown gas") << QByteArray(R"({"gas": "xenon"})") << "--system: gas: no gas \"xenon\""
+                                 << "--system: gas: kein Gas \"xenon\"";
+    QTest::newRow("unknown material")
+        << QByteArray(R"({"loads": {"surfaces": [{"material": "wood", "area": 1}]}})")
+        << "--system: loads.surfaces[0].material: no material \"wood\" in the table"
+        << "--system: loads.surfaces[0].material: kein Werkstoff \"wood\" in der Tabelle";
+    QTest::newRow("pipe without length")
+        << QByteArray(R"({"line": [{"pipe": {"diameter": 25}}]})") << "--system: line[0].pipe.length: missing"
+        << "--system: line[0].pipe.length: fehlt";
+    QTest::newRow("elbow of 200 degrees")
+        << QByteArray(
+               R"({"line": [{"pipe": {"length": 1, "diameter": 25}}, {"elbow": {"diameter": 25, "angle": 200}}]})")
+        << "--system: line[1].elbow.angle: The angle of elbow 2 must be a number above 0 and at most 180°."
+        << "--system: line[1].elbow.angle: Der Winkel von Bogen 2 muss eine Zahl über 0 und höchstens 180° "
+           "sein.";
+    QTest::newRow("negative area") << QByteArray(R"({"loads": {"surfaces": [{"q1h": 1e-8, "area": -1}]}})")
+                                   << "--system: loads.surfaces[0].area: The area of surface 1 must be"
+                                   << "--system: loads.surfaces[0].area: Die Fläche von Oberfläche 1 muss";
+}
+
+// A description that cannot be read, or whose values the engine refuses, gets one line naming the key
+// and exit status 2, in the language of --lang.
+void tst_Cli::malformedSystem() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, en);
+    QFETCH(QString, de);
+    const QString system = fileOf(text);
+    const QStringList args{"pumpdown", "--volume", "500",      "--from", "1000",
+                           "--to",     "0.5",      "--system", system};
+    const Run r = run(args);
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+    QVERIFY2(r.err.contains(en), qPrintable(r.err));
+    QVERIFY(r.out.isEmpty());
+    const Run inGerman = run(args + QStringList{"--lang", "de"});
+    QCOMPARE(inGerman.status, 2);
+    QVERIFY2(inGerman.err.contains(de), qPrintable(inGerman.err));
 }
 
 // --lang de gives the refusals in German, as --help says.

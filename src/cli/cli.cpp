@@ -36,6 +36,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err, con
         {QStringLiteral("pipe-length"), QString(), QStringLiteral("m")},
         {QStringLiteral("pipe-diameter"), QString(), QStringLiteral("mm")},
         {QStringLiteral("leak"), QString(), QStringLiteral("mbar l/s")},
+        {QStringLiteral("system"), QString(), QStringLiteral("file")},
         {QStringLiteral("output"), QString(), QStringLiteral("file")},
         {QStringLiteral("json"), QString()},
         {{QStringLiteral("h"), QStringLiteral("help")}, QString()},

@@ -18,6 +18,7 @@ struct DutyResult {
     QLocale locale;
     units::Choice units; // what the results are shown in
     QJsonObject given;   // the value options given, as typed
+    QJsonObject system;  // the system description of --system as read, empty without it
     std::vector<duty::Found> found;
 };
 

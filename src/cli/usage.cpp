@@ -96,6 +96,13 @@ Options:
   --pipe-length VALUE    length of the pipe between pump and vessel (m by default)
   --pipe-diameter VALUE  inside diameter of that pipe (mm by default; air at 20 C)
   --leak VALUE           leak into the vessel (mbar l/s by default)
+  --system FILE          pumpdown: a vacuum system described in JSON (docs/pump-down.md):
+                         the gas and its temperature, the line of pipe sections, elbows,
+                         valves and the vessel outlet, the gas loads (leak, process gas,
+                         outgassing surfaces) and the time "after" for the base pressure, in
+                         the units the page gives whatever --units; its line and loads replace
+                         --pipe-length, --pipe-diameter and --leak. A key it cannot read is
+                         named in a one-line refusal.
   --output FILE          datasheet: the PDF file written (replaced whole)
   --units SYSTEM         search, curve, pumpdown, charge and datasheet: the units they
                          print in and read a number without a unit in: metric (default:
@@ -127,6 +134,10 @@ Options:
                          "units" names the unit of each number printed by its key ({"flow":
                          "cfm", "pressure": "Torr (abs.)", "reserve": "%", ...}; pumpdown and
                          charge: "time", "end_speed", "limit" and pumpdown's "equilibrium").
+                         With --system each machine adds "effective_speed" (at the vessel at
+                         the end pressure), "line_limited", "suggested_diameter" and
+                         "base_pressure" (or null), "units" names them, and "system" echoes
+                         the description as read with its "units".
                          datasheet: {"machine", "output", "pages"}.
   -h, --help             prints this text
   -v, --version          prints the version
