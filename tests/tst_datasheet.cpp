@@ -140,7 +140,7 @@ void tst_Datasheet::commandLine() {
             text.contains(QString(de ? "Reserve/Sicherheit %1 %" : "Capacity Reserve %1 %").arg(e.reserve)));
     }
     if (duty) {
-        duty::Evacuation evacuation{500, 1000, 50, std::nullopt, 0.5};
+        duty::Evacuation evacuation{500, 1000, 50, {}, {0.5, 0, {}}, duty::Gas::Air, 20, std::nullopt};
         const duty::Outcome o = duty::evacuate(*curve, evacuation);
         QVERIFY(o.time);
         QVERIFY2(text.contains(QString(de ? "Zeit %1 s" : "Time %1 s").arg(duty::timeText(*o.time, locale))),
