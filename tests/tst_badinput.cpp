@@ -318,10 +318,8 @@ const Bilingual kAllVapour{"gesamte Wassermenge ist gasförmig (Dampf)",
 const Bilingual kDutyVolume{"Das Behältervolumen muss eine Zahl über 0 und höchstens 1000000000 l sein.",
                             "The vessel volume must be a number above 0 and at most 1000000000 l."};
 const Bilingual kDutyStart{
-    "Der Anfangsdruck muss über 0 und darf nicht über 1000 mbar (abs.) liegen, dem ersten "
-    "Punkt der Kennlinien.",
-    "The start pressure must lie above 0 and not above 1000 mbar (abs.), the first point "
-    "of the machines' curves."};
+    "Der Anfangsdruck muss über 0 und darf nicht über 1013,25 mbar (abs.) liegen, der Normatmosphäre.",
+    "The start pressure must lie above 0 and not above 1013.25 mbar (abs.), the standard atmosphere."};
 const Bilingual kDutyEnd{"Der Enddruck muss über 0 mbar (abs.) und darf nicht über dem Anfangsdruck liegen.",
                          "The end pressure must lie above 0 mbar (abs.) and not above the start pressure."};
 const Bilingual kDutyTime{"Die geforderte Zeit muss eine Zahl über 0 s sein.",
