@@ -1,3 +1,4 @@
+#include "catalogue/catalogue.h"
 #include "catalogue/curve.h"
 #include "core/handover.h"
 #include "core/numbers.h"
@@ -248,7 +249,8 @@ void tst_VacuumSystem::constantLoadHoldsItsEquilibrium() {
     e.loads.process = 0.2;
     e.loads.surfaces = {{2, 1e-5, 0}}; // 2 m2 at 1e-5 mbar l/(s cm2), constant: 0.2 mbar l/s
     QCOMPARE(e.loads.constant(), 0.5);
-    for (const double after : {10.0, 100.0, 1000.0}) {
+    // Long after it has settled too: a year, and the longest time the engine takes.
+    for (const double after : {10.0, 100.0, 1000.0, 3.15e7, 1e12}) {
         e.after = after;
         const duty::Outcome o = duty::evacuate(pump, e);
         QVERIFY(relative(*o.equilibrium, 0.05) < 1e-12);
@@ -256,6 +258,21 @@ void tst_VacuumSystem::constantLoadHoldsItsEquilibrium() {
         const double closed = 0.05 + (1000 - 0.05) * std::exp(-10 * after / 100);
         QVERIFY2(relative(*o.basePressure, closed) < 1e-6,
                  qPrintable(QString::number(*o.basePressure, 'g', 12)));
+    }
+    // Through a line, whose throughput the engine finds by roots, long after the vessel settled
+    // every pump's base pressure is its equilibrium, or its ultimate pressure where the load is
+    // nothing to it.
+    duty::Evacuation through = evacuation(500, 1000, 1);
+    through.line = {duty::LineElement::pipe(5, 25)};
+    through.loads.process = 0.01;
+    through.after = 1e12;
+    for (const QString& name : catalogue::designations(kVacuumPump)) {
+        const Curve curve = *Curve::load(kVacuumPump, 50, name);
+        const duty::Outcome settled = duty::evacuate(curve, through);
+        if (!settled.basePressure) continue; // one that cannot leave the start
+        const double expected = std::max(settled.equilibrium.value_or(curve.limit()), curve.limit());
+        QVERIFY2(relative(*settled.basePressure, expected) < 1e-8,
+                 qPrintable(name + ": " + QString::number(*settled.basePressure, 'g', 12)));
     }
     // The time down to 0.1 mbar: t = V / S ln((p0 - Q / S) / (p - Q / S)).
     e.end = 0.1;

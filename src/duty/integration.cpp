@@ -23,6 +23,7 @@ using State = std::array<double, 1>;
 
 constexpr double kTimeTolerance = 1e-9; // of ln p, absolute and relative, in time
 constexpr int kMostSteps = 100000;      // of an integration in time: more, and it is given up
+constexpr double kSettled = 1e-9;       // of ln p: this close above where it settles, the vessel is there
 
 } // namespace
 
@@ -109,6 +110,18 @@ double integrateInTime(const System& system, const Evacuation& duty, double floo
     auto next = at.begin();
     if (until && !(*until > 0)) return duty.start;
     const double yFloor = std::log(floor);
+    // Against loads that do not change the vessel settles where the pump takes them, or at the
+    // floor without any, approaching it from above. Once it is within kSettled of it, it is there:
+    // the steps cannot grow past the noise of the throughput near it, so stepping on to a far time
+    // would take without end.
+    std::optional<double> ySettled;
+    if (!loads.decays()) {
+        const double q = loads.constant();
+        if (!(q > 0))
+            ySettled = yFloor;
+        else if (q < system.throughput(duty.start))
+            ySettled = std::log(std::max(floor, system.vesselPressure(q)));
+    }
     // The outgassing rate leaves its hold with a kink: a step ends there.
     bool beforeKink = loads.decays();
     for (int step = 0; step < kMostSteps; ++step) {
@@ -130,6 +143,7 @@ double integrateInTime(const System& system, const Evacuation& duty, double floo
         for (; next != at.end() && std::log(*next) >= lowest; ++next)
             observe(*next, timeOf(std::log(*next), t0, y0, end, held ? yFloor : y1));
         if (held) return floor;
+        if (ySettled && next == at.end() && y1 <= *ySettled + kSettled) return std::exp(*ySettled);
         if (last) return std::exp(y1);
         if (!until && next == at.end()) return at.back();
         stepper.set(t1, y1);
