@@ -331,6 +331,13 @@ const Bilingual kDutyUndersize{"Die maximale Unterschreitung muss eine Zahl nich
 const Bilingual kDutyLeak{"Die Leckrate muss eine Zahl nicht unter 0 mbar·l/s sein.",
                           "The leak rate must be a number not below 0 mbar·l/s."};
 
+const Bilingual kDutyProcess{"Die Prozessgaslast muss eine Zahl nicht unter 0 mbar·l/s sein.",
+                             "The process gas load must be a number not below 0 mbar·l/s."};
+const Bilingual kDutyAfter{
+    "Die Zeit des erreichten Drucks muss eine Zahl über 0 und höchstens 1000000000000 s "
+    "sein.",
+    "The time of the base pressure must be a number above 0 and at most 1000000000000 s."};
+
 const std::vector<CalculatorMatrix>& calculatorMatrix() {
     static const std::vector<CalculatorMatrix> matrix{
         // Air density: stopping form, so an unreadable text ends the computation at its first read.
@@ -482,7 +489,13 @@ const std::vector<CalculatorMatrix>& calculatorMatrix() {
           dutyField("unterdim", refuses(dutyCheck("unterdim", kDutyUndersize)), computes(), computes()),
           optionalDutyField("rohrlaenge", refuses(halfPipe), refuses(halfPipe), refuses(halfPipe)),
           optionalDutyField("rohrdurchm", refuses(halfPipe), refuses(halfPipe), refuses(halfPipe)),
-          optionalDutyField("leckrate", refuses(dutyCheck("leckrate", kDutyLeak)), computes(), computes())}},
+          optionalDutyField("leckrate", refuses(dutyCheck("leckrate", kDutyLeak)), computes(), computes()),
+          // The gas's temperature may lie below 0 degrees C; empty, it is air's 20 degrees C.
+          optionalDutyField("temperatur", computes(), computes(), computes()),
+          optionalDutyField("prozessgas", refuses(dutyCheck("prozessgas", kDutyProcess)), computes(),
+                            computes()),
+          optionalDutyField("nach", refuses(dutyCheck("nach", kDutyAfter)),
+                            refuses(dutyCheck("nach", kDutyAfter)), computes())}},
         // Isentropic efficiency: only an empty volume flow is rewritten; an unreadable text counts
         // as 0, and an unreadable power consumption leaves the efficiency empty.
         {"calc13",

@@ -236,9 +236,12 @@ void tst_Printing::everyMachineOfADutyTable() {
                  1);
     }
     QVERIFY(text.contains("Gefundene Maschinen (Fortsetzung)"));
-    // The heads on every page: in the window's table, and above each part continued.
+    // The heads in the window's table, and above each part continued under the table's caption.
+    const qsizetype continued =
+        lines.filter(QRegularExpression("^Gefundene Maschinen \\(Fortsetzung\\)")).size();
+    QVERIFY(continued > 0);
     QCOMPARE(lines.filter(QRegularExpression("^Bezeichnung Funktionsprinzip Zeit s Endvakuum")).size(),
-             text.split('\f', Qt::SkipEmptyParts).size());
+             continued + 1);
 }
 
 // Printing hides the cursor, focus and selection only while it draws: the field keeps its focus,

@@ -5,6 +5,7 @@
 #include "catalogue/catalogue.h"
 #include "core/numbers.h"
 #include "duty/duty.h"
+#include "selection/evaluation.h"
 #include "ui/calculatorwindows.h"
 #include "ui/calcwindow.h"
 #include "ui/keyboard.h"
@@ -43,6 +44,8 @@ private slots:
     void sortsByAnyColumn();
     void fourChosenMachinesAndTheirComparisons();
     void handsOverTheMachineChosenLast();
+    void throughAPipeWithGasLoads_data();
+    void throughAPipeWithGasLoads();
     void machineTypeRelabelsTheWindow();
     void aChangedInputEmptiesTheTable();
     void copyAsText();
@@ -114,20 +117,21 @@ void tst_PumpDownByMachine::tableOfTheMachinesFound_data() {
         const char* name = de ? "German" : "English";
         QTest::addRow("evacuation, %s", name)
             << setting << false
-            << QList<QStringList>{{"L 09", ring, "28.498", "33", "147", "", ""},
-                                  {"L 10", ring, "22.156", "33", "196", "", ""},
-                                  {"V 25", vane, "23.296", "0.1", "219", "", ""},
-                                  {"V 26", vane, "20.333", "0.1", "248", "", ""}};
+            << QList<QStringList>{{"L 09", ring, "28.498", "33", "147", "", "147", "", "", "", ""},
+                                  {"L 10", ring, "22.156", "33", "196", "", "196", "", "", "", ""},
+                                  {"V 25", vane, "23.296", "0.1", "219", "", "219", "", "", "", ""},
+                                  {"V 26", vane, "20.333", "0.1", "248", "", "248", "", "", "", ""}};
         // S at the end as the main window shows it: one decimal below 100 m3/h, whole above.
         QTest::addRow("loading, %s", name)
             << setting << true
-            << QList<QStringList>{{"L 07", ring, "18.503", "1500", "86.3", "", ""},
-                                  {"L 08", ring, "13.431", "1500", "120", "", ""},
-                                  {"V 36", vane, "19.882", "1000", "82", "", ""},
-                                  {"V 37", vane, "14.3", "1000", "113", "", ""},
-                                  {"V 42", vane, "19.792", "1500", "83.1", "", ""},
-                                  {"V 43", vane, "14.158", "1500", "117", "", ""},
-                                  {"C 11", de ? "Klaue" : "Multi Claw", "18.726", "2000", "91.8", "", ""}};
+            << QList<QStringList>{
+                   {"L 07", ring, "18.503", "1500", "86.3", "", "", "", "", "", ""},
+                   {"L 08", ring, "13.431", "1500", "120", "", "", "", "", "", ""},
+                   {"V 36", vane, "19.882", "1000", "82", "", "", "", "", "", ""},
+                   {"V 37", vane, "14.3", "1000", "113", "", "", "", "", "", ""},
+                   {"V 42", vane, "19.792", "1500", "83.1", "", "", "", "", "", ""},
+                   {"V 43", vane, "14.158", "1500", "117", "", "", "", "", "", ""},
+                   {"C 11", de ? "Klaue" : "Multi Claw", "18.726", "2000", "91.8", "", "", "", "", "", ""}};
     }
 }
 
@@ -152,7 +156,7 @@ void tst_PumpDownByMachine::everyMachineWithoutRequiredTime() {
     QVERIFY(c->messages.empty());
     const ResultRows& table = c->form->table(kTable);
     QCOMPARE(static_cast<qsizetype>(table.rows().size()), catalogue::designations(kVacuumPump).size());
-    QCOMPARE(shownRow(*c->form, 0), (QStringList{"G 01", "Side Channel", "", "910", "0", "",
+    QCOMPARE(shownRow(*c->form, 0), (QStringList{"G 01", "Side Channel", "", "910", "0", "", "", "", "", "",
                                                  "below the ultimate pressure of 910 mbar"}));
     QVERIFY(c->state.app_typ.isAbsent());
     // A rotary vane pump gets there.
@@ -201,6 +205,18 @@ void tst_PumpDownByMachine::refusalsNameTheField_data() {
     QTest::newRow("negative leak") << false << Texts{{"leckrate", "-1"}}
                                    << "The leak rate must be a number not below 0 mbar·l/s." + check
                                    << QStringList{"leckrate"};
+    QTest::newRow("negative process gas")
+        << false << Texts{{"prozessgas", "-1"}}
+        << "The process gas load must be a number not below 0 mbar·l/s." + check << QStringList{"prozessgas"};
+    QTest::newRow("gas colder than the range")
+        << false << Texts{{"temperatur", "-250"}}
+        << "The gas temperature must be a number from -200 to 1000 °C." + check << QStringList{"temperatur"};
+    QTest::newRow("unreadable temperature") << false << Texts{{"temperatur", "warm"}}
+                                            << "Please enter a number for:" << QStringList{"temperatur"};
+    QTest::newRow("base pressure at 0 s")
+        << false << Texts{{"nach", "0"}}
+        << "The time of the base pressure must be a number above 0 and at most 1000000000000 s." + check
+        << QStringList{"nach"};
     QTest::newRow("compressor: negative start overpressure")
         << true << Texts{{"p1", "-5"}}
         << "The start overpressure must be a number not below 0 mbar (g), the first point of the machines' "
@@ -353,6 +369,73 @@ void tst_PumpDownByMachine::fourChosenMachinesAndTheirComparisons() {
     QCOMPARE(loading.x.title, QStringLiteral("time  h"));
     QCOMPARE(loading.curves.size(), std::size_t{8});
     QVERIFY(loading.marks.empty());
+}
+
+void tst_PumpDownByMachine::throughAPipeWithGasLoads_data() {
+    QTest::addColumn<int>("gas"); // from the window's list, air first
+    QTest::addColumn<QString>("after");
+    QTest::newRow("air, base pressure after an hour") << 0 << "3600";
+    QTest::newRow("helium") << 3 << "";
+}
+
+// 500 l to 1 mbar through 5 m of DN 25 against a process gas load, the base pressure after an hour:
+// each machine's row gives the engine's time, speed at the vessel, mark, bore and base pressure for
+// the gas chosen; the speed at the vessel is what the main window is handed; the comparison curve
+// says that it runs through the same line against the same loads.
+void tst_PumpDownByMachine::throughAPipeWithGasLoads() {
+    QFETCH(int, gas);
+    QFETCH(QString, after);
+    const Setting& setting = settings[0];
+    auto c = std::make_unique<Calculated>();
+    c->form = loaded(calc::pumpDownByMachine(), setting.locale, setting.language, &c->state);
+    c->form->setMessageSink([m = &c->messages](const Message& message) { m->push_back(message); });
+    c->form->setValue("gas", gas);
+    for (const auto& [field, text] : Texts{{"vol", "500"},
+                                           {"p2", "1"},
+                                           {"rohrlaenge", "5"},
+                                           {"rohrdurchm", "25"},
+                                           {"prozessgas", "0.01"},
+                                           {"temperatur", "40"},
+                                           {"nach", after}})
+        c->form->setText(field, text);
+    calc::computePumpDownByMachine(*c->form);
+    QVERIFY(c->messages.empty());
+    for (const char* head : {"Kopf8", "Kopf9", "Kopf10"})
+        QVERIFY(c->form->shown(head));
+    QCOMPARE(c->form->shown("Kopf11"), !after.isEmpty());
+
+    duty::Evacuation e;
+    e.volume = 500;
+    e.end = 1;
+    e.line = {duty::LineElement::pipe(5, 25)};
+    e.loads.process = 0.01;
+    e.gas = physics::kGases[std::size_t(gas)];
+    e.temperature = 40;
+    if (!after.isEmpty()) e.after = after.toDouble();
+    const ResultRows& table = c->form->table(kTable);
+    int limited = 0;
+    int reaching = -1;
+    for (std::size_t i = 0; i < table.rows().size(); ++i) {
+        const calc::TableRow& row = table.rows()[i];
+        const duty::Outcome o = duty::evacuate(*duty::Curve::load(kVacuumPump, 50, row[0].text), e);
+        QCOMPARE(row[2].number, o.time);
+        if (!o.time) continue;
+        if (reaching < 0) reaching = int(i);
+        QCOMPARE(*row[6].number, selection::shownFlow(o.effectiveSpeed));
+        QVERIFY(*row[6].number < *row[4].number); // the pipe takes its share
+        QCOMPARE(row[7].text, o.lineLimited ? QStringLiteral("line") : QString());
+        limited += o.lineLimited ? 1 : 0;
+        QCOMPARE(row[8].number, o.suggestedDiameter);
+        QCOMPARE(row[9].number, o.basePressure);
+    }
+    QVERIFY(limited > 0);
+    // A machine chosen is handed over with its speed at the vessel.
+    c->form->choose(kTable, {reaching});
+    QCOMPARE(c->state.app_vol.text(setting.locale),
+             num::text(*table.rows()[std::size_t(reaching)][6].number, setting.locale));
+    const PlotData plot = calc::pumpDownByMachinePlot(*c->form);
+    QVERIFY(plot.curves.size() >= 2);
+    QVERIFY2(plot.curves[1].name.endsWith(", same line and gas loads"), qPrintable(plot.curves[1].name));
 }
 
 void tst_PumpDownByMachine::handsOverTheMachineChosenLast() {

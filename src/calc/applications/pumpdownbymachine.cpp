@@ -18,7 +18,23 @@ namespace {
 const QString kTable = QStringLiteral("maschinen");
 
 // The table's columns.
-enum Column : std::size_t { Name, Principle, Time, Limit, EndFlow, Equilibrium, Reason };
+enum Column : std::size_t {
+    Name,
+    Principle,
+    Time,
+    Limit,
+    EndFlow,
+    Equilibrium,
+    EffectiveSpeed,
+    LineLimited,
+    SuggestedDiameter,
+    BasePressure,
+    Reason // last, taking the room left
+};
+// The columns that mean something only for an evacuation through a line, or with a time for the
+// base pressure.
+const char* const kLineHeads[] = {"Kopf8", "Kopf9", "Kopf10"};
+const char* const kBasePressureHead = "Kopf11";
 
 // A text that follows the machine type.
 struct Typed {
@@ -50,12 +66,15 @@ const Measured kMeasured[] = {{"vol", "Label3", units::Quantity::Volume},
                               {"zeit", "Label9", units::Quantity::Time},
                               {"rohrlaenge", "Label15", units::Quantity::Length},
                               {"rohrdurchm", "Label17", units::Quantity::Diameter},
-                              {"leckrate", "Label19", units::Quantity::Leak}};
+                              {"leckrate", "Label19", units::Quantity::Leak},
+                              {"prozessgas", "Label24", units::Quantity::Leak},
+                              {"nach", "Label26", units::Quantity::Time}};
 // The column heads that name a unit.
-const std::pair<const char*, duty::Column> kHeadsWithUnits[] = {{"Kopf3", duty::Column::Time},
-                                                                {"Kopf4", duty::Column::Limit},
-                                                                {"Kopf5", duty::Column::EndFlow},
-                                                                {"Kopf6", duty::Column::Equilibrium}};
+const std::pair<const char*, duty::Column> kHeadsWithUnits[] = {
+    {"Kopf3", duty::Column::Time},           {"Kopf4", duty::Column::Limit},
+    {"Kopf5", duty::Column::EndFlow},        {"Kopf6", duty::Column::Equilibrium},
+    {"Kopf8", duty::Column::EffectiveSpeed}, {"Kopf10", duty::Column::SuggestedDiameter},
+    {"Kopf11", duty::Column::BasePressure}};
 
 const Bilingual kBothOrNeither{"Bitte beide Angaben oder keine eingeben für:",
                                "Please enter both values or neither for:"};
@@ -119,6 +138,17 @@ Inputs readInputs(const Form& f) {
         e.end = end;
         if (length && diameter) e.line = {duty::LineElement::pipe(*length, *diameter)};
         e.loads.leak = optional("leckrate").value_or(0);
+        e.loads.process = optional("prozessgas").value_or(0);
+        const int gas = f.value("gas");
+        e.gas = gas >= 0 && gas < int(physics::kGases.size()) ? physics::kGases[std::size_t(gas)]
+                                                              : duty::Gas::Air;
+        // An empty temperature is the default one, air's 20 degrees C.
+        if (given("temperatur")) {
+            const std::optional<double> t = num::read(f.text("temperatur"), f.locale());
+            if (!t) in.unreadable.append("temperatur");
+            e.temperature = t.value_or(physics::kAirTemperature);
+        }
+        e.after = optional("nach");
     } else {
         q.loading = {volume, start, end};
     }
@@ -151,13 +181,16 @@ QStringList fieldOf(duty::Field field) {
     case duty::Field::ElbowAngle: // the window's line is one pipe, without gas loads
     case duty::Field::ElbowCount:
     case duty::Field::OutletPlace:
-    case duty::Field::Process:
     case duty::Field::SurfaceArea:
     case duty::Field::OutgassingRate:
     case duty::Field::OutgassingExponent:
-    case duty::Field::Temperature:
-    case duty::Field::After:
         return {};
+    case duty::Field::Process:
+        return {"prozessgas"};
+    case duty::Field::Temperature:
+        return {"temperatur"};
+    case duty::Field::After:
+        return {"nach"};
     }
     return {};
 }
@@ -201,6 +234,18 @@ TableRow row(const duty::Found& found, const Form& f) {
         {units::convertFigure(num::text(flow, locale), chosen[units::Quantity::Flow], locale), flow},
         o.equilibrium ? TableCell{duty::equilibriumText(*o.equilibrium, locale, pressure), *o.equilibrium}
                       : TableCell{},
+        o.time && vacuum(f)
+            ? TableCell{units::convertFigure(num::text(selection::shownFlow(o.effectiveSpeed), locale),
+                                             chosen[units::Quantity::Flow], locale),
+                        selection::shownFlow(o.effectiveSpeed)}
+            : TableCell{},
+        o.lineLimited ? TableCell{duty::lineLimitedMark().in(language), 1} : TableCell{},
+        o.suggestedDiameter ? TableCell{units::convertFigure(num::text(*o.suggestedDiameter, locale),
+                                                             chosen[units::Quantity::Diameter], locale),
+                                        *o.suggestedDiameter}
+                            : TableCell{},
+        o.basePressure ? TableCell{duty::equilibriumText(*o.basePressure, locale, pressure), *o.basePressure}
+                       : TableCell{},
         {duty::reasonText(o, language, locale, chosen)},
     };
 }
@@ -225,8 +270,9 @@ void handOverChosen(Form& f) {
     const std::optional<double> endValue = f.measured("p2", pressure);
     const QString end =
         pressure == units::Unit::Millibar || !endValue ? f.text("p2") : num::text(*endValue, f.locale());
-    f.handOver().write(catalogue::typeCode(machineType(f)), num::text(*chosen[EndFlow].number, f.locale()),
-                       end);
+    // A vacuum pump is handed over with its speed at the vessel, behind the line.
+    const double speed = *chosen[vacuum(f) ? EffectiveSpeed : EndFlow].number;
+    f.handOver().write(catalogue::typeCode(machineType(f)), num::text(speed, f.locale()), end);
 }
 
 // The units of the fields and the column heads, as the machine type and the units chosen have them.
@@ -260,6 +306,16 @@ void changeUnits(Form& f, const units::Choice& before) {
     if (!again.empty()) f.choose(kTable, again);
 }
 
+// The columns of the speed at the vessel, the line's mark and the bore it needs for an evacuation
+// through a pipe; that of the base pressure for an evacuation with a time for it.
+void showSystemColumns(Form& f) {
+    const bool isVacuum = vacuum(f);
+    const bool pipe = !f.text("rohrlaenge").trimmed().isEmpty() || !f.text("rohrdurchm").trimmed().isEmpty();
+    for (const char* head : kLineHeads)
+        f.setShown(head, isVacuum && pipe);
+    f.setShown(kBasePressureHead, isVacuum && !f.text("nach").trimmed().isEmpty());
+}
+
 // Captions, units and heads as the machine type has them, the pipe, leak and equilibrium for
 // vacuum pumps only. A change of type empties the table and starts the start pressure at the
 // type's neutral value, atmospheric pressure or no overpressure.
@@ -269,7 +325,9 @@ void showType(Form& f) {
         f.relabel(r.label, r.texts->of(isVacuum).in(f.language()));
     showUnits(f);
     f.setEnabled("Frame3", isVacuum);
+    f.setEnabled("Frame4", isVacuum);
     f.setShown("Kopf6", isVacuum); // compressors hold no equilibrium: they load without a leak
+    showSystemColumns(f);
     const QString& type = catalogue::typeCode(machineType(f));
     if (f.text("typ") == type) return;
     f.setText("typ", type);
@@ -290,9 +348,18 @@ Row input(const char* captionName, Bilingual caption, const char* field, const c
     return Row{captionName, std::move(caption), field, Row::Kind::Input, unitName, std::move(unit)};
 }
 
+// The gases the window offers, in the engine's order.
+std::vector<Bilingual> gasNames() {
+    std::vector<Bilingual> names;
+    for (const duty::Gas gas : physics::kGases)
+        names.push_back(duty::gasName(gas));
+    return names;
+}
+
 } // namespace
 
 void computePumpDownByMachine(Form& f) {
+    showSystemColumns(f);
     const std::variant<duty::Query, Refused> asked = query(f);
     if (const auto* refused = std::get_if<Refused>(&asked)) {
         f.setRows(kTable, {});
@@ -366,13 +433,20 @@ PlotData pumpDownCurvesPlot(const duty::Query& q, const QStringList& machines, L
     for (const QString& name : machines) {
         const std::optional<duty::Curve> curve = duty::Curve::load(q.type, q.frequency, name);
         if (!curve) continue;
+        // Through the same line against the same gas loads, where there are any, which the legend says.
+        const duty::Evacuation& e = q.evacuation;
+        const bool system = isVacuum && (!e.line.empty() || e.loads.leak > 0 || e.loads.process > 0 ||
+                                         !e.loads.surfaces.empty());
         const QString constant =
             name +
             (german ? (isVacuum ? QStringLiteral(" bei konstantem Saugvermögen ")
                                 : QStringLiteral(" bei konstantem Volumenstrom "))
                     : QStringLiteral(" at constant ")) +
             units::convertValue(curve->nameplate(), chosen[units::Quantity::Flow], locale) +
-            QLatin1Char(' ') + units::symbol(chosen[units::Quantity::Flow], language);
+            QLatin1Char(' ') + units::symbol(chosen[units::Quantity::Flow], language) +
+            (!system  ? QString()
+             : german ? QStringLiteral(", gleiche Leitung und Gaslasten")
+                      : QStringLiteral(", same line and gas loads"));
         drawn.push_back(
             {isVacuum ? duty::pumpDownCurve(*curve, q.evacuation) : duty::loadingCurve(*curve, q.loading),
              name, PlotCurve::Stroke::Solid, colour});
@@ -452,11 +526,14 @@ std::vector<Datasheet> pumpDownByMachineDatasheets(const Form& f, const Datashee
         if (value.isEmpty()) return std::nullopt;
         const QString shown = duty::columnHead(head, q.evacuates(), f.units()).in(language);
         const std::optional<units::Quantity> quantity =
-            head == duty::Column::Time          ? std::optional(units::Quantity::Time)
-            : head == duty::Column::Limit       ? std::optional(catalogue::pressureQuantity(q.type))
-            : head == duty::Column::EndFlow     ? std::optional(units::Quantity::Flow)
-            : head == duty::Column::Equilibrium ? std::optional(units::Quantity::Vacuum)
-                                                : std::nullopt;
+            head == duty::Column::Time      ? std::optional(units::Quantity::Time)
+            : head == duty::Column::Limit   ? std::optional(catalogue::pressureQuantity(q.type))
+            : head == duty::Column::EndFlow ? std::optional(units::Quantity::Flow)
+            : head == duty::Column::Equilibrium || head == duty::Column::BasePressure
+                ? std::optional(units::Quantity::Vacuum)
+            : head == duty::Column::EffectiveSpeed    ? std::optional(units::Quantity::Flow)
+            : head == duty::Column::SuggestedDiameter ? std::optional(units::Quantity::Diameter)
+                                                      : std::nullopt;
         const QString unit = quantity ? units::shown(f.units(), *quantity, language) : QString();
         const QString caption = !unit.isEmpty() && shown.endsWith(QLatin1Char(' ') + unit)
                                     ? shown.chopped(unit.size() + 1)
@@ -469,8 +546,17 @@ std::vector<Datasheet> pumpDownByMachineDatasheets(const Form& f, const Datashee
         Datasheet duty =
             machineDatasheet(q.type, q.frequency, r[Name].text, language, f.units(), header, f.locale());
         duty.duty.lines.insert(duty.duty.lines.end(), typed.lines.begin(), typed.lines.end());
+        if (q.evacuates())
+            duty.duty.lines.push_back(
+                {language == Language::German ? QStringLiteral("Gas") : QStringLiteral("gas"),
+                 duty::gasName(q.evacuation.gas).in(language),
+                 {}});
         for (const auto& [column, head] :
              {std::pair{Time, duty::Column::Time}, std::pair{EndFlow, duty::Column::EndFlow},
+              std::pair{EffectiveSpeed, duty::Column::EffectiveSpeed},
+              std::pair{LineLimited, duty::Column::LineLimited},
+              std::pair{SuggestedDiameter, duty::Column::SuggestedDiameter},
+              std::pair{BasePressure, duty::Column::BasePressure},
               std::pair{Equilibrium, duty::Column::Equilibrium}, std::pair{Reason, duty::Column::Reason}})
             if (const std::optional<DatasheetLine> line = cell(r, column, head))
                 duty.machine.lines.push_back(*line);
@@ -494,6 +580,10 @@ const CalculatorDescription& pumpDownByMachine() {
             {"Kopf4", duty::columnHead(duty::Column::Limit, true)},
             {"Kopf5", duty::columnHead(duty::Column::EndFlow, true)},
             {"Kopf6", duty::columnHead(duty::Column::Equilibrium, true)},
+            {"Kopf8", duty::columnHead(duty::Column::EffectiveSpeed, true)},
+            {"Kopf9", duty::columnHead(duty::Column::LineLimited, true)},
+            {"Kopf10", duty::columnHead(duty::Column::SuggestedDiameter, true)},
+            {"Kopf11", duty::columnHead(duty::Column::BasePressure, true)},
             {"Kopf7", duty::columnHead(duty::Column::Reason, true)},
         };
         d.elements = {
@@ -548,6 +638,21 @@ const CalculatorDescription& pumpDownByMachine() {
                                   input("Label18", {"Leckrate", "leak rate"}, "leckrate", "Label19",
                                         {"mbar·l/s", "mbar·l/s"}),
                               }},
+                        Frame{"Frame4",
+                              {"Gas und Gaslasten (nur Vakuumpumpen, optional)",
+                               "Gas and gas loads (vacuum pumps only, optional)"},
+                              {
+                                  Paragraph{"Label27", {"Gas:", "Gas:"}},
+                                  ComboRow{"gas", gasNames(), {"Gas", "gas"}},
+                                  Paragraph{"Label20", duty::speedsOnAirNote()},
+                                  input("Label21", {"Gastemperatur", "gas temperature"}, "temperatur",
+                                        "Label22", {"°C", "°C"}),
+                                  input("Label23", {"Prozessgaslast", "process gas load"}, "prozessgas",
+                                        "Label24", {"mbar·l/s", "mbar·l/s"}),
+                                  input("Label25",
+                                        {"Zeit für den erreichten Druck", "time for the base pressure"},
+                                        "nach", "Label26", {"s", "s"}),
+                              }},
                         Hidden{"typ"}, // the machine type and frequency the options last showed
                         Hidden{"frequenz"},
                     }},
@@ -581,6 +686,8 @@ const CalculatorDescription& pumpDownByMachine() {
             f.setText("p2", "50");
             f.setText("reserve", "50");
             f.setText("unterdim", "5");
+            f.setValue("gas", 0); // air at 20 degrees C, as the catalogue measures the curves
+            f.setText("temperatur", "20");
         };
         return d;
     }();
