@@ -597,6 +597,11 @@ Picture pictureOf(CalcWindow* w, const HandOver& state, const QLocale& locale) {
     }
     for (const ScrollColumn& column : w->calculator().scrollBars)
         picture[column.name] = QString::number(w->findChild<QScrollBar*>(column.name)->value());
+    // A table the user fills in, as its rows stand.
+    forEachElement(w->calculator().elements, [&](const calc::Element& element) {
+        if (const auto* entries = std::get_if<calc::EntryTable>(&element))
+            picture[entries->name] = calc::EntryTable::text(w->form().entries(entries->name));
+    });
     addHandOver(picture, state, locale);
     return picture;
 }

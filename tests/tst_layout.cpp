@@ -32,6 +32,7 @@ using calc::CalculatorDescription;
 using calc::Cell;
 using calc::ComboRow;
 using calc::Element;
+using calc::EntryTable;
 using calc::FieldOfDescription;
 using calc::forEachElement;
 using calc::forEachField;
@@ -254,6 +255,9 @@ QStringList tabOrder(const CalculatorDescription& calculator) {
             inputs << combo->name;
         } else if (const auto* rows = std::get_if<ResultTable>(&element)) {
             results << rows->name;
+        } else if (const auto* entries = std::get_if<EntryTable>(&element)) {
+            // Its rows and Add; Remove is off while it is empty, as it opens.
+            inputs << entries->name + "_rows" << entries->name + "_add";
         } else if (const auto* graph = std::get_if<Graph>(&element)) {
             plots << graph->name;
         }
@@ -556,6 +560,7 @@ void tst_Layout::tabFollowsTheWindow() {
     }
     reachable << reachable.first();
     visited.resize(reachable.size());
+    if (visited != reachable) qWarning() << visited << reachable;
     QCOMPARE(visited, reachable);
     QLocale::setDefault(english);
 }

@@ -1,5 +1,6 @@
 #include "calc/applications/pumpdownbymachine.h"
 #include "calc/batch.h"
+#include "calc/case.h"
 #include "calc/framework/copytext.h"
 #include "calctest.h"
 #include "catalogue/catalogue.h"
@@ -46,6 +47,8 @@ private slots:
     void handsOverTheMachineChosenLast();
     void throughAPipeWithGasLoads_data();
     void throughAPipeWithGasLoads();
+    void lineAndSurfacesTables();
+    void lineTableByKeyboard();
     void machineTypeRelabelsTheWindow();
     void aChangedInputEmptiesTheTable();
     void copyAsText();
@@ -436,6 +439,99 @@ void tst_PumpDownByMachine::throughAPipeWithGasLoads() {
     const PlotData plot = calc::pumpDownByMachinePlot(*c->form);
     QVERIFY(plot.curves.size() >= 2);
     QVERIFY2(plot.curves[1].name.endsWith(", same line and gas loads"), qPrintable(plot.curves[1].name));
+}
+
+// The line's further elements and the outgassing surfaces as the tables give them: the search
+// takes the line of the pipe and the table's elements, and the surfaces' loads; an element the
+// search refuses is named by the table, which takes the focus; other units convert the table's
+// diameters and lengths.
+void tst_PumpDownByMachine::lineAndSurfacesTables() {
+    const Setting& setting = settings[1];
+    auto c = calculated(setting, {{"vol", "500"}, {"p2", "1"}, {"rohrlaenge", "2"}, {"rohrdurchm", "40"}});
+    // An elbow of 40 mm twice, an angle valve of 40 mm, 3 m of 25 mm; stainless steel of 2.5 m²
+    // and a surface of given rate.
+    c->form->setEntries("leitung",
+                        {{"1", "40", "", "90", "2"}, {"2", "40", "", "", ""}, {"0", "25", "3", "", ""}});
+    c->form->setEntries("flaechen", {{"0", "2,5", "", ""}, {"6", "0,1", "1e-7", "1"}});
+    calc::computePumpDownByMachine(*c->form);
+    QVERIFY(c->messages.empty());
+    duty::Evacuation e;
+    e.volume = 500;
+    e.end = 1;
+    e.line = {duty::LineElement::pipe(2, 40), duty::LineElement::elbow(40, 90, 2),
+              duty::LineElement::valveOf(duty::ValveKind::Angle, 40), duty::LineElement::pipe(3, 25)};
+    e.loads.surfaces = {duty::Surface::of(duty::Material::StainlessSteel, 2.5), {0.1, 1e-7, 1}};
+    const calc::TableRow& row = c->form->table(kTable).rows().front();
+    QCOMPARE(row[2].number, duty::evacuate(*duty::Curve::load(kVacuumPump, 50, row[0].text), e).time);
+    // Copy as Text lists the rows with their choices named; a case keeps them and gives them back.
+    const QString copied = calc::copyText(calc::pumpDownByMachine(), *c->form);
+    QVERIFY(copied.contains("Weitere Leitungselemente nach dem Rohr\nElement\tInnendurchmesser mm\tLänge m\t"
+                            "Winkel °\tAnzahl\nBogen\t40\t\t90\t2\nEckventil\t40\n"));
+    const calc::CaseWindow saved = calc::caseWindow(calc::pumpDownByMachine(), *c->form);
+    QString error;
+    const std::optional<calc::BatchRun> reopened =
+        calc::runCaseWindow(saved, c->form->units(), setting.locale, &error);
+    QVERIFY2(reopened, qPrintable(error));
+    QVERIFY(reopened->inputs.contains({"leitung", "1;40;;90;2|2;40;;;|0;25;3;;"}));
+    QVERIFY(reopened->inputs.contains({"flaechen", "0;2,5;;|6;0,1;1e-7;1"}));
+
+    QString focused;
+    c->form->setFocusHook([&focused](const QString& name) { focused = name; });
+    c->form->setEntries("leitung", {{"1", "40", "", "200", "1"}});
+    calc::computePumpDownByMachine(*c->form);
+    QCOMPARE(c->messages.size(), std::size_t{1});
+    QVERIFY(c->messages.back().text.contains("Der Winkel von Bogen 2"));
+    QVERIFY(c->messages.back().text.endsWith("\nWeitere Leitungselemente nach dem Rohr"));
+    QCOMPARE(focused, QStringLiteral("leitung"));
+    c->form->setEntries("leitung", {{"0", "25", "3", "", ""}});
+    c->form->setEntries("flaechen", {{"6", "1", "-1", "1"}});
+    calc::computePumpDownByMachine(*c->form);
+    QCOMPARE(focused, QStringLiteral("flaechen"));
+
+    units::Choice us = c->form->units();
+    us.set(units::Quantity::Diameter, units::Unit::Inch);
+    us.set(units::Quantity::Length, units::Unit::Foot);
+    c->form->setUnits(us);
+    QCOMPARE(c->form->entries("leitung"),
+             (std::vector<QStringList>{{"0", local("0.984251968503937", setting.locale),
+                                        local("9.84251968503937", setting.locale), "", ""}}));
+    QCOMPARE(c->form->label("Kopf13"), QStringLiteral("Innendurchmesser in"));
+}
+
+// The keyboard fills the line's table: Insert adds a row after the current one, typing edits the
+// cell at the cursor, Delete removes the row; the form follows each.
+void tst_PumpDownByMachine::lineTableByKeyboard() {
+    HandOver global;
+    CalculatorWindows windows(global);
+    CalcWindow* w = windows.open(calc::pumpDownByMachine(), Language::English);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto* table = w->findChild<QTableWidget*>("leitung_rows");
+    QVERIFY(table);
+    QCOMPARE(table->accessibleName(), QStringLiteral("further line elements after the pipe"));
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Insert);
+    QTest::keyClick(table, Qt::Key_Insert);
+    QCOMPARE(w->form().entries("leitung").size(), std::size_t{2});
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("pipe"));
+    table->setCurrentCell(0, 1);
+    QTest::keyClick(table, Qt::Key_F2);
+    auto* editor = table->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QTest::keyClicks(editor, "50");
+    QTest::keyClick(editor, Qt::Key_Return); // the editor hands its text over once the key is handled
+    QTRY_COMPARE(w->form().entries("leitung").front().value(1), QStringLiteral("50"));
+    QTest::keyClick(table, Qt::Key_Delete);
+    QCOMPARE(w->form().entries("leitung").size(), std::size_t{1});
+    w->findChild<QAction*>("leitung_remove")->trigger(); // from the table's context menu
+    QVERIFY(w->form().entries("leitung").empty());
+    // A cell's text still on its way as the window goes changes nothing any more.
+    QTest::keyClick(table, Qt::Key_Insert);
+    table->setCurrentCell(0, 2);
+    QTest::keyClick(table, Qt::Key_F2);
+    auto* last = table->findChild<QLineEdit*>();
+    QVERIFY(last);
+    QTest::keyClicks(last, "7");
+    QTest::keyClick(last, Qt::Key_Return);
 }
 
 void tst_PumpDownByMachine::handsOverTheMachineChosenLast() {

@@ -35,6 +35,8 @@ std::vector<SettableControl> settableControls(const CalculatorDescription& calcu
             controls.push_back({list->name, QStringLiteral("list"), list->caption.in(language)});
         } else if (const auto* combo = std::get_if<ComboRow>(&element)) {
             controls.push_back({combo->name, QStringLiteral("choice"), combo->caption.in(language)});
+        } else if (const auto* entries = std::get_if<EntryTable>(&element)) {
+            controls.push_back({entries->name, QStringLiteral("table"), entries->caption.in(language)});
         }
     });
     for (const ScrollColumn& bar : calculator.scrollBars)
@@ -51,6 +53,15 @@ std::optional<QString> setControl(const CalculatorDescription& calculator, Form&
         return QStringLiteral("%1 has no control \"%2\" to set").arg(calculator.id, name);
     if (found->kind == QLatin1String("field")) {
         form.setText(name, text);
+    } else if (found->kind == QLatin1String("table")) {
+        const EntryTable* table = nullptr;
+        forEachElement(calculator.elements, [&](const Element& element) {
+            if (const auto* e = std::get_if<EntryTable>(&element); e && e->name == name) table = e;
+        });
+        QString error;
+        std::optional<std::vector<QStringList>> rows = table->rows(text, &error);
+        if (!rows) return error;
+        form.setEntries(name, std::move(*rows));
     } else if (found->kind == QLatin1String("option")) {
         form.select(name);
     } else if (found->kind == QLatin1String("scroll bar")) {
@@ -128,6 +139,10 @@ std::optional<BatchRun> runBatch(const CalculatorDescription& calculator,
     });
     for (const QString& field : calculator.inputFields())
         run.inputs.append({field, form.text(field)});
+    forEachElement(calculator.elements, [&](const Element& element) {
+        if (const auto* entries = std::get_if<EntryTable>(&element))
+            run.inputs.append({entries->name, EntryTable::text(form.entries(entries->name))});
+    });
     if (datasheetHeader && calculator.datasheets)
         runHandling(form, [&] { run.datasheets = calculator.datasheets(form, *datasheetHeader); });
     return run;

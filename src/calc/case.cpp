@@ -44,7 +44,8 @@ enum class Kind { Option, Position, Field };
 
 Kind kindOf(const SettableControl& control) {
     if (control.kind == QLatin1String("option")) return Kind::Option;
-    if (control.kind == QLatin1String("field")) return Kind::Field;
+    // A table the user fills in is kept as its text, as a field is.
+    if (control.kind == QLatin1String("field") || control.kind == QLatin1String("table")) return Kind::Field;
     return Kind::Position;
 }
 
@@ -329,7 +330,9 @@ CaseWindow caseWindow(const CalculatorDescription& calculator, const Form& form)
             if (form.value(control.name) >= 0) w.positions.append({control.name, form.value(control.name)});
             break;
         case Kind::Field:
-            w.fields.append({control.name, form.text(control.name)});
+            w.fields.append({control.name, control.kind == QLatin1String("table")
+                                               ? EntryTable::text(form.entries(control.name))
+                                               : form.text(control.name)});
             break;
         }
     }

@@ -39,11 +39,12 @@ Commands:
   calc       Runs a calculator as its Calculate button does on a freshly opened window (its
              load step first) whose controls were set in the order given: a field to TEXT, an
              option button to selected (any TEXT), a list or drop-down to the entry TEXT (or
-             its index from 0), a scroll bar to a whole number. Prints the result texts, every
-             input field as it stands afterwards (with the given text where the computation
-             replaced it), the result tables with their chosen rows marked "*", the message
-             boxes shown and the hand-over record for "Get Data from Application". The
-             calculators and what can be set are listed below.
+             its index from 0), a scroll bar to a whole number, a table the user fills in to
+             its rows, parted by "|", their cells by ";" (a choice by its number from 0).
+             Prints the result texts, every input field as it stands afterwards (with the
+             given text where the computation replaced it), the result tables with their
+             chosen rows marked "*", the message boxes shown and the hand-over record for "Get
+             Data from Application". The calculators and what can be set are listed below.
   case       Computes a sizing case (a .quarvik file) as opening it in the program does: the
              machine search of the main window in the case's machine type, frequency,
              language and units on the inputs it holds, with the machine it names chosen

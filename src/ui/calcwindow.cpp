@@ -5,6 +5,7 @@
 #include "calc/framework/copytext.h"
 #include "calc/framework/openform.h"
 #include "ui/accessibletext.h"
+#include "ui/entrytable.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
 #include "ui/printing.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -99,6 +101,7 @@ CalcWindow::CalcWindow(const CalculatorDescription& calculator, Language languag
     // typed over.
     m_form.setFocusHook([this](const QString& name) {
         QWidget* control = m_controls.value(name);
+        if (auto* entries = qobject_cast<ui::EntryTableView*>(control)) control = entries->table();
         if (!control) return;
         control->setFocus(Qt::OtherFocusReason);
         if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->selectAll();
@@ -115,6 +118,13 @@ CalcWindow::CalcWindow(const CalculatorDescription& calculator, Language languag
     setUpKeyboard();
 }
 
+// A table's cell editor may still hand its text over while the window's children go: the tables
+// tell the window nothing more.
+CalcWindow::~CalcWindow() {
+    for (QWidget* control : std::as_const(m_controls))
+        if (auto* entries = qobject_cast<ui::EntryTableView*>(control)) entries->disconnect(this);
+}
+
 void CalcWindow::flush() {
     const QSet<QString> dirty = std::exchange(m_dirty, {});
     for (const QString& name : dirty)
@@ -128,10 +138,12 @@ void CalcWindow::drawGraphs() {
 }
 
 void CalcWindow::setAccessKeys() {
-    // The buttons' first, then the captions of the inputs, apart from the menu bar's.
+    // The buttons' first, then the tables' the user fills in, then the captions of the inputs,
+    // apart from the menu bar's.
     QList<QWidget*> keyed;
     for (const Button& b : m_calculator.buttons)
         keyed.append(m_buttons.value(b.name));
+    keyed.append(m_tableKeyed);
     keyed.append(m_captions);
     ui::setAccessKeys(keyed, m_menuBar);
 }

@@ -17,8 +17,9 @@ class QPushButton;
 class QTableWidget;
 class QVBoxLayout;
 namespace ui {
+class EntryTableView;
 class UnitChoice;
-}
+} // namespace ui
 
 // A calculator window built from its description in one language. Its widgets carry the
 // controls' names as object names and are bound to the window's Form: what the user types,
@@ -39,6 +40,7 @@ public:
     // A window whose description offers units follows the units chosen.
     CalcWindow(const calc::CalculatorDescription& calculator, Language language, HandOver& global,
                calc::KeptValues& kept, ui::UnitChoice& units, std::function<CalcWindow*()> reopen);
+    ~CalcWindow() override;
 
     const calc::CalculatorDescription& calculator() const { return m_calculator; }
     Language language() const { return m_language; }
@@ -80,6 +82,7 @@ private:
     QWidget* buildSketch(const calc::Sketch& sketch, QWidget* parent);
     QWidget* buildGraph(const calc::Graph& graph, QWidget* parent);
     QWidget* buildResultTable(const calc::ResultTable& table, QWidget* parent);
+    QWidget* buildEntryTable(const calc::EntryTable& table, QWidget* parent);
     QWidget* buildScrollBars();
     // An input field, a locked box or a result (of `lines` lines), with room for `texts`.
     QWidget* buildField(calc::Row::Kind kind, const QString& name, int width, QWidget* parent,
@@ -123,6 +126,7 @@ private:
     QList<QWidget*> m_inputs;
     QList<QWidget*> m_results;
     QList<QWidget*> m_captions;
+    QList<QWidget*> m_tableKeyed; // the captions and buttons of the tables the user fills in
     struct ListHeads {
         QLabel* label = nullptr; // above the list
         int lines = 0;
@@ -144,6 +148,12 @@ private:
         const Bilingual* described;
     };
     QHash<QString, Head> m_heads;
+    struct EntryHead {
+        ui::EntryTableView* table;
+        int column;
+        const Bilingual* described;
+    };
+    QHash<QString, EntryHead> m_entryHeads;     // the heads of tables the user fills in
     const QWidget* m_pressedSelected = nullptr; // an option pressed while it was selected
     QSet<QString> m_inlineButtons;
     class QHBoxLayout* m_buttonBarPlace = nullptr; // the bar's place among the elements, if it has one

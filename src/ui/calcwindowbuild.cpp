@@ -1,4 +1,5 @@
 #include "ui/calcwindow.h"
+#include "ui/entrytable.h"
 #include "ui/exportdatasheet.h"
 #include "ui/unitsmenu.h"
 
@@ -38,6 +39,7 @@ using calc::Cell;
 using calc::Columns;
 using calc::ComboRow;
 using calc::Element;
+using calc::EntryTable;
 using calc::forEachElement;
 using calc::Frame;
 using calc::Gap;
@@ -313,6 +315,7 @@ void CalcWindow::buildElement(const Element& element, QWidget* parent, QGridLayo
                    [&](const Graph& e) { spanning(buildGraph(e, parent)); },
                    [&](const Gap&) { grid->setRowMinimumHeight(row++, parent->fontMetrics().height()); },
                    [&](const ResultTable& e) { spanning(buildResultTable(e, parent)); },
+                   [&](const EntryTable& e) { spanning(buildEntryTable(e, parent)); },
                    [&](const ButtonBarPlace&) {
                        m_buttonBarPlace = new QHBoxLayout;
                        grid->addLayout(m_buttonBarPlace, row++, 0, 1, kColumns);
@@ -654,6 +657,20 @@ QWidget* CalcWindow::buildResultTable(const ResultTable& table, QWidget* parent)
     });
     m_controls.insert(name, view);
     m_results.append(view);
+    return view;
+}
+
+QWidget* CalcWindow::buildEntryTable(const EntryTable& table, QWidget* parent) {
+    auto* view = new ui::EntryTableView(table, m_language, parent);
+    const QString name = table.name;
+    connect(view, &ui::EntryTableView::edited, this, [this, name](const std::vector<QStringList>& rows) {
+        act([&] { m_form.setEntries(name, rows); });
+    });
+    for (std::size_t c = 0; c < table.columns.size(); ++c)
+        m_entryHeads.insert(table.columns[c].name, {view, int(c), &table.columns[c].head});
+    m_controls.insert(name, view);
+    m_inputs.append(view->tabbed());
+    m_tableKeyed.append(view->addButton());
     return view;
 }
 

@@ -1,4 +1,5 @@
 #include "ui/calcwindow.h"
+#include "ui/entrytable.h"
 
 #include "calc/framework/copytext.h"
 #include "ui/keyboard.h"
@@ -29,6 +30,8 @@ using calc::TableRow;
 void CalcWindow::showControl(const QString& name) {
     if (m_labels.contains(name)) return showLabel(name);
     if (m_heads.contains(name)) return showHead(name);
+    if (const auto head = m_entryHeads.constFind(name); head != m_entryHeads.cend())
+        return head->table->setHead(head->column, shownLabel(m_form, name, *head->described));
     QWidget* widget = m_controls.value(name);
     if (!widget) widget = m_contents->findChild<QWidget*>(name); // a frame, say
     // A control the computation disabled, or enabled again.
@@ -59,6 +62,8 @@ void CalcWindow::showControl(const QString& name) {
             option->setChecked(false);
             group->setExclusive(true);
         }
+    } else if (auto* entries = qobject_cast<ui::EntryTableView*>(widget)) {
+        entries->showRows(m_form.entries(name));
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         showList(name, list);
     } else if (auto* table = qobject_cast<QTableWidget*>(widget)) {

@@ -16,6 +16,27 @@ namespace calc {
 namespace {
 
 const QString kTable = QStringLiteral("maschinen");
+// The line's further elements after the pipe, and the surfaces that give off gas: tables the user fills in.
+const QString kLineTable = QStringLiteral("leitung");
+const QString kSurfaceTable = QStringLiteral("flaechen");
+
+// The line's elements as its table offers them, in this order, and its columns.
+enum LineColumn : qsizetype { ElementKind, ElementDiameter, ElementLength, ElementAngle, ElementCount };
+struct ElementChoice {
+    duty::LineElement::Kind kind;
+    duty::ValveKind valve;
+};
+const ElementChoice kElementChoices[] = {
+    {duty::LineElement::Kind::Pipe, duty::ValveKind::Angle},
+    {duty::LineElement::Kind::Elbow, duty::ValveKind::Angle},
+    {duty::LineElement::Kind::Valve, duty::ValveKind::Angle},
+    {duty::LineElement::Kind::Valve, duty::ValveKind::Gate},
+    {duty::LineElement::Kind::Valve, duty::ValveKind::Ball},
+    {duty::LineElement::Kind::Valve, duty::ValveKind::Butterfly},
+    {duty::LineElement::Kind::Outlet, duty::ValveKind::Angle},
+};
+// The surfaces' columns; a material past the table's is one whose rate the user gives.
+enum SurfaceColumn : qsizetype { SurfaceMaterial, SurfaceArea, SurfaceRate, SurfaceExponent };
 
 // The table's columns.
 enum Column : std::size_t {
@@ -103,9 +124,67 @@ units::Unit unitOf(const Form& f, const QString& field, const units::Choice& cho
 // (required time, pipe, leak) is none.
 struct Inputs {
     duty::Query query;
-    QStringList unreadable; // fields whose text is no number
+    QStringList unreadable; // fields (and tables) whose text is no number
     bool halfPipe = false;  // a pipe length without diameter, or the other way round
 };
+
+// A cell's number by the form's locale, in the default unit of `unit`; none where it is empty, and
+// the table named unreadable where it is no number.
+std::optional<double> cellNumber(const Form& f, const QString& table, const QString& cell,
+                                 std::optional<units::Unit> unit, Inputs& in) {
+    if (cell.trimmed().isEmpty()) return std::nullopt;
+    const std::optional<double> x = num::read(cell, f.locale());
+    if (!x) {
+        if (!in.unreadable.contains(table)) in.unreadable.append(table);
+        return std::nullopt;
+    }
+    return unit ? units::toDefault(*x, *unit) : *x;
+}
+
+// The further elements of the line, after the pipe of the fields.
+void readLine(const Form& f, Inputs& in) {
+    duty::Evacuation& e = in.query.evacuation;
+    for (const QStringList& row : f.entries(kLineTable)) {
+        const ElementChoice& choice = kElementChoices[std::size_t(row.value(ElementKind).toInt())];
+        duty::LineElement element;
+        element.kind = choice.kind;
+        element.valve = choice.valve;
+        element.diameter =
+            cellNumber(f, kLineTable, row.value(ElementDiameter), f.units()[units::Quantity::Diameter], in)
+                .value_or(0);
+        if (choice.kind == duty::LineElement::Kind::Pipe)
+            element.length =
+                cellNumber(f, kLineTable, row.value(ElementLength), f.units()[units::Quantity::Length], in)
+                    .value_or(0);
+        if (choice.kind == duty::LineElement::Kind::Elbow) {
+            element.angle = cellNumber(f, kLineTable, row.value(ElementAngle), std::nullopt, in).value_or(90);
+            const double count =
+                cellNumber(f, kLineTable, row.value(ElementCount), std::nullopt, in).value_or(1);
+            // A count that is no whole number in range is refused by the search as it stands.
+            element.count = count >= 1 && count <= 1e6 && count == std::floor(count) ? int(count) : 0;
+        }
+        e.line.push_back(element);
+    }
+}
+
+// The surfaces that give off gas: a material of the table, or the rate typed.
+void readSurfaces(const Form& f, Inputs& in) {
+    duty::Evacuation& e = in.query.evacuation;
+    for (const QStringList& row : f.entries(kSurfaceTable)) {
+        const std::size_t material = std::size_t(row.value(SurfaceMaterial).toInt());
+        const double area =
+            cellNumber(f, kSurfaceTable, row.value(SurfaceArea), std::nullopt, in).value_or(0);
+        duty::Surface surface = material < std::size(duty::kMaterials)
+                                    ? duty::Surface::of(duty::kMaterials[material], area)
+                                    : duty::Surface{area, 0, 1};
+        if (material >= std::size(duty::kMaterials)) {
+            surface.q1h = cellNumber(f, kSurfaceTable, row.value(SurfaceRate), std::nullopt, in).value_or(0);
+            surface.alpha =
+                cellNumber(f, kSurfaceTable, row.value(SurfaceExponent), std::nullopt, in).value_or(1);
+        }
+        e.loads.surfaces.push_back(surface);
+    }
+}
 
 Inputs readInputs(const Form& f) {
     Inputs in;
@@ -149,6 +228,8 @@ Inputs readInputs(const Form& f) {
             e.temperature = t.value_or(physics::kAirTemperature);
         }
         e.after = optional("nach");
+        readLine(f, in);
+        readSurfaces(f, in);
     } else {
         q.loading = {volume, start, end};
     }
@@ -156,8 +237,12 @@ Inputs readInputs(const Form& f) {
 }
 
 // The field of the window that holds an input the search refuses.
-QStringList fieldOf(duty::Field field) {
-    switch (field) {
+QStringList fieldOf(const duty::Problem& problem, const Form& f) {
+    // The line's first element is the pipe of the fields where they give one; the others stand in
+    // its table.
+    const bool pipe = !f.text("rohrlaenge").trimmed().isEmpty();
+    const bool inTable = problem.index >= (pipe ? 1 : 0);
+    switch (problem.field) {
     case duty::Field::Volume:
         return {"vol"};
     case duty::Field::Start:
@@ -171,20 +256,21 @@ QStringList fieldOf(duty::Field field) {
     case duty::Field::Undersize:
         return {"unterdim"};
     case duty::Field::PipeLength:
-        return {"rohrlaenge"};
+        return {inTable ? kLineTable : QStringLiteral("rohrlaenge")};
     case duty::Field::PipeDiameter:
-        return {"rohrdurchm"};
+        return {inTable ? kLineTable : QStringLiteral("rohrdurchm")};
     case duty::Field::Leak:
         return {"leckrate"};
-    case duty::Field::Frequency:  // the options give only 50 or 60 Hz
-    case duty::Field::Machine:    // the window searches the whole catalogue
-    case duty::Field::ElbowAngle: // the window's line is one pipe, without gas loads
+    case duty::Field::Frequency: // the options give only 50 or 60 Hz
+    case duty::Field::Machine:   // the window searches the whole catalogue
+    case duty::Field::ElbowAngle:
     case duty::Field::ElbowCount:
     case duty::Field::OutletPlace:
+        return {kLineTable};
     case duty::Field::SurfaceArea:
     case duty::Field::OutgassingRate:
     case duty::Field::OutgassingExponent:
-        return {};
+        return {kSurfaceTable};
     case duty::Field::Process:
         return {"prozessgas"};
     case duty::Field::Temperature:
@@ -212,7 +298,7 @@ std::variant<duty::Query, Refused> query(const Form& f) {
     if (in.halfPipe) return refused(kBothOrNeither, {"rohrlaenge", "rohrdurchm"});
     if (const std::optional<duty::Problem> problem = duty::check(in.query, f.locale(), f.units()))
         return refused({problem->de + '\n' + kPleaseCheck.de, problem->en + '\n' + kPleaseCheck.en},
-                       fieldOf(problem->field));
+                       fieldOf(*problem, f));
     return in.query;
 }
 
@@ -283,6 +369,11 @@ void showUnits(Form& f) {
         f.relabel(m.unitLabel, units::shown(chosen, quantityOf(m, f), f.language()));
     for (const auto& [head, column] : kHeadsWithUnits)
         f.relabel(head, duty::columnHead(column, isVacuum, chosen).in(f.language()));
+    const bool german = f.language() == Language::German;
+    f.relabel("Kopf13", (german ? QStringLiteral("Innendurchmesser ") : QStringLiteral("inner diameter ")) +
+                            units::symbol(chosen[units::Quantity::Diameter], f.language()));
+    f.relabel("Kopf14", (german ? QStringLiteral("Länge ") : QStringLiteral("length ")) +
+                            units::symbol(chosen[units::Quantity::Length], f.language()));
 }
 
 // Other units: every field converted into them, and the table, if it had rows, found again and
@@ -296,6 +387,15 @@ void changeUnits(Form& f, const units::Choice& before) {
         if (const std::optional<double> value = f.measured(m.field, before[quantity]))
             f.setMeasured(m.field, *value, f.units()[quantity]);
     }
+    // The line's diameters and lengths as typed in the units before, in the units now.
+    std::vector<QStringList> line = f.entries(kLineTable);
+    for (QStringList& row : line)
+        for (const auto& [column, quantity] : {std::pair{ElementDiameter, units::Quantity::Diameter},
+                                               std::pair{ElementLength, units::Quantity::Length}})
+            if (column < row.size())
+                row[column] =
+                    units::convertTyped(row[column], before[quantity], f.units()[quantity], f.locale());
+    f.setEntries(kLineTable, std::move(line));
     showUnits(f);
     if (!found) return;
     computePumpDownByMachine(f);
@@ -346,6 +446,42 @@ void showFrequency(Form& f) {
 Row input(const char* captionName, Bilingual caption, const char* field, const char* unitName,
           Bilingual unit) {
     return Row{captionName, std::move(caption), field, Row::Kind::Input, unitName, std::move(unit)};
+}
+
+// The line's further elements: kind, inner diameter, length (pipes), angle and count (elbows).
+EntryTable lineTable() {
+    std::vector<Bilingual> kinds;
+    for (const ElementChoice& choice : kElementChoices)
+        kinds.push_back(choice.kind == duty::LineElement::Kind::Valve ? duty::valveName(choice.valve)
+                                                                      : duty::elementName(choice.kind));
+    return EntryTable{kLineTable,
+                      {"Weitere Leitungselemente nach dem Rohr", "further line elements after the pipe"},
+                      {{"Kopf12", {"Element", "element"}, std::move(kinds)},
+                       {"Kopf13", {"Innendurchmesser mm", "inner diameter mm"}},
+                       {"Kopf14", {"Länge m", "length m"}},
+                       {"Kopf15", {"Winkel °", "angle °"}},
+                       {"Kopf16", {"Anzahl", "count"}}},
+                      {"0", "", "", "90", "1"},
+                      3,
+                      12};
+}
+
+// The surfaces that give off gas: a material of the table with its area, or the rate after an hour
+// and its decay exponent typed ("own values").
+EntryTable surfacesTable() {
+    std::vector<Bilingual> materials;
+    for (const duty::Material material : duty::kMaterials)
+        materials.push_back(duty::materialName(material));
+    materials.push_back({"eigene Werte", "own values"});
+    return EntryTable{kSurfaceTable,
+                      {"Gasabgebende Oberflächen", "outgassing surfaces"},
+                      {{"Kopf17", {"Werkstoff", "material"}, std::move(materials)},
+                       {"Kopf18", {"Fläche m²", "area m²"}},
+                       {"Kopf19", {"Rate nach 1 h mbar·l/(s·cm²)", "rate after 1 h mbar·l/(s·cm²)"}},
+                       {"Kopf20", {"Exponent", "exponent"}}},
+                      {"0", "", "", ""},
+                      3,
+                      12};
 }
 
 // The gases the window offers, in the engine's order.
@@ -637,26 +773,30 @@ const CalculatorDescription& pumpDownByMachine() {
                                         "rohrdurchm", "Label17", {"mm", "mm"}),
                                   input("Label18", {"Leckrate", "leak rate"}, "leckrate", "Label19",
                                         {"mbar·l/s", "mbar·l/s"}),
-                              }},
-                        Frame{"Frame4",
-                              {"Gas und Gaslasten (nur Vakuumpumpen, optional)",
-                               "Gas and gas loads (vacuum pumps only, optional)"},
-                              {
-                                  Paragraph{"Label27", {"Gas:", "Gas:"}},
-                                  ComboRow{"gas", gasNames(), {"Gas", "gas"}},
-                                  Paragraph{"Label20", duty::speedsOnAirNote()},
-                                  input("Label21", {"Gastemperatur", "gas temperature"}, "temperatur",
-                                        "Label22", {"°C", "°C"}),
-                                  input("Label23", {"Prozessgaslast", "process gas load"}, "prozessgas",
-                                        "Label24", {"mbar·l/s", "mbar·l/s"}),
-                                  input("Label25",
-                                        {"Zeit für den erreichten Druck", "time for the base pressure"},
-                                        "nach", "Label26", {"s", "s"}),
+                                  lineTable(),
                               }},
                         Hidden{"typ"}, // the machine type and frequency the options last showed
                         Hidden{"frequenz"},
                     }},
-                Section{{}, {Graph{"verlauf", pumpDownByMachinePlot}}},
+                Section{{},
+                        {Graph{"verlauf", pumpDownByMachinePlot},
+                         Frame{"Frame4",
+                               {"Gas und Gaslasten (nur Vakuumpumpen, optional)",
+                                "Gas and gas loads (vacuum pumps only, optional)"},
+                               {
+                                   Paragraph{"Label27", {"Gas:", "Gas:"}},
+                                   ComboRow{"gas", gasNames(), {"Gas", "gas"}},
+                                   Paragraph{"Label20", duty::speedsOnAirNote()},
+                                   input("Label21", {"Gastemperatur", "gas temperature"}, "temperatur",
+                                         "Label22", {"°C", "°C"}),
+                                   input("Label23", {"Prozessgaslast", "process gas load"}, "prozessgas",
+                                         "Label24", {"mbar·l/s", "mbar·l/s"}),
+                                   input("Label25",
+                                         {"Zeit für den erreichten Druck", "time for the base pressure"},
+                                         "nach", "Label26", {"s", "s"}),
+                                   surfacesTable(),
+                                   Paragraph{"Label28", duty::typicalRatesNote()},
+                               }}}},
             }},
             ButtonBarPlace{},
             ResultTable{kTable,

@@ -66,6 +66,19 @@ public:
                                    line({e.entries[static_cast<std::size_t>(chosen)].in(m_language)});
                            },
                            [&](const Sketch& e) { write(e.elements); },
+                           [&](const EntryTable& e) {
+                               line({e.caption.in(m_language)});
+                               QStringList heads;
+                               for (const EntryColumn& column : e.columns)
+                                   heads.append(shownLabel(m_form, column.name, column.head));
+                               line(heads);
+                               for (const QStringList& row : m_form.entries(e.name)) {
+                                   QStringList cells;
+                                   for (qsizetype c = 0; c < row.size(); ++c)
+                                       cells.append(e.shown(std::size_t(c), row[c], m_language));
+                                   line(cells);
+                               }
+                           },
                            [&](const ResultTable& e) {
                                line({e.caption.in(m_language)});
                                for (const QStringList& cells : shownTable(e, m_form))

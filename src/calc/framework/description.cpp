@@ -43,6 +43,11 @@ QString CalculatorDescription::fieldCaption(const QString& name, Language langua
     forEachField(elements, [&](const FieldOfDescription& field) {
         if (field.kind == Row::Kind::Input && field.name == name) caption = field.caption(language);
     });
+    // A table the user fills in is named by its caption.
+    forEachElement(elements, [&](const Element& element) {
+        if (const auto* table = std::get_if<EntryTable>(&element); table && table->name == name)
+            caption = table->caption.in(language);
+    });
     return caption;
 }
 
@@ -54,7 +59,7 @@ QString CalculatorDescription::fieldCaption(const QString& name, const Form& for
         caption = field.row ? shownLabel(form, field.row->captionName, field.row->caption)
                             : field.caption(form.language());
     });
-    return caption;
+    return caption.isEmpty() ? fieldCaption(name, form.language()) : caption;
 }
 
 QString shownLabel(const Form& form, const QString& name, const Bilingual& described) {
@@ -117,6 +122,11 @@ QStringList CalculatorDescription::controlNames() const {
                        [&](const ResultTable& e) {
                            addName(names, e.name);
                            for (const TableColumn& column : e.columns)
+                               addName(names, column.name);
+                       },
+                       [&](const EntryTable& e) {
+                           addName(names, e.name);
+                           for (const EntryColumn& column : e.columns)
                                addName(names, column.name);
                        },
                        [&](const ButtonBarPlace&) {},

@@ -29,6 +29,7 @@ void forEachElement(const Element& element, const std::function<void(const Eleme
                    [](const Graph&) {},
                    [](const Gap&) {},
                    [](const ResultTable&) {},
+                   [](const EntryTable&) {},
                    [](const ButtonBarPlace&) {},
                },
                static_cast<const Element::variant&>(element));
@@ -98,6 +99,54 @@ void forEachField(const std::vector<Element>& elements,
                         visit({table->rows[r][c].name, *kind, nullptr, table, r, c, heading});
         }
     });
+}
+
+QString EntryTable::text(const std::vector<QStringList>& rows) {
+    QStringList joined;
+    for (const QStringList& cells : rows)
+        joined.append(cells.join(QLatin1Char(';')));
+    return joined.join(QLatin1Char('|'));
+}
+
+std::optional<std::vector<QStringList>> EntryTable::rows(const QString& text, QString* error) const {
+    const auto refuse = [&](const QString& why) -> std::optional<std::vector<QStringList>> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    std::vector<QStringList> read;
+    if (text.trimmed().isEmpty()) return read;
+    const QStringList rows = text.split(QLatin1Char('|'));
+    if (rows.size() > most) return refuse(QStringLiteral("%1 takes at most %2 rows").arg(name).arg(most));
+    for (const QString& row : rows) {
+        QStringList cells = row.split(QLatin1Char(';'));
+        if (cells.size() > qsizetype(columns.size()))
+            return refuse(QStringLiteral("%1 takes at most %2 cells a row").arg(name).arg(columns.size()));
+        while (cells.size() < qsizetype(columns.size()))
+            cells.append(QString());
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const std::vector<Bilingual>& choices = columns[c].choices;
+            if (choices.empty()) continue;
+            bool ok = false;
+            const int chosen = cells[qsizetype(c)].trimmed().toInt(&ok);
+            if (!ok || chosen < 0 || chosen >= int(choices.size()))
+                return refuse(QStringLiteral("%1: column %2 takes a choice from 0 to %3, not \"%4\"")
+                                  .arg(name, columns[c].head.en)
+                                  .arg(choices.size() - 1)
+                                  .arg(cells[qsizetype(c)]));
+            cells[qsizetype(c)] = QString::number(chosen);
+        }
+        read.push_back(cells);
+    }
+    return read;
+}
+
+QString EntryTable::shown(std::size_t column, const QString& cell, Language language) const {
+    const std::vector<Bilingual>& choices = columns[column].choices;
+    if (choices.empty()) return cell;
+    bool ok = false;
+    const int chosen = cell.toInt(&ok);
+    return ok && chosen >= 0 && chosen < int(choices.size()) ? choices[std::size_t(chosen)].in(language)
+                                                             : QString();
 }
 
 } // namespace calc

@@ -193,6 +193,33 @@ struct ResultTable {
     int maxChosen = 1;
 };
 
+// A table the user fills in row by row, each cell a number typed or one of its column's choices:
+// a line of elements, surfaces that give off gas. The user adds a row (its Add button, or Insert in
+// the table), removes the row at the cursor (its Remove button, or Delete) and edits a cell in place
+// (typing, F2 or a double click; a choice from a drop-down). The form holds the rows as texts, a
+// choice as its number from 0 (Form::entries); every change runs the table's change handlers.
+struct EntryColumn {
+    QString name; // the head's name, for Form::relabel
+    Bilingual head;
+    std::vector<Bilingual> choices = {}; // none: a number typed
+};
+struct EntryTable {
+    QString name;
+    Bilingual caption; // what screen readers call it; it heads the rows in a print and Copy as Text
+    std::vector<EntryColumn> columns;
+    QStringList newRow; // the cells of a row the user adds
+    int lines = 4;      // visible rows
+    int most = 12;      // rows at most
+
+    // The rows as one text, rows parted by "|" and cells by ";" ("1;5;25|2;;25"), as cases and the
+    // command line give them; and back, nullopt (with the reason) where the text does not fit the
+    // table: too many rows or cells, a choice that is none of the column's.
+    static QString text(const std::vector<QStringList>& rows);
+    std::optional<std::vector<QStringList>> rows(const QString& text, QString* error = nullptr) const;
+    // A cell as the window shows it: a choice by its caption.
+    QString shown(std::size_t column, const QString& cell, Language language) const;
+};
+
 // A plot of what the form shows, drawn anew whenever the window's controls change.
 struct Graph {
     QString name;
@@ -212,8 +239,9 @@ template <typename... F> struct Overloaded : F... { using F::operator()...; };
 // clang 14 does not deduce an aggregate's template arguments by itself.
 template <typename... F> Overloaded(F...) -> Overloaded<F...>;
 
-struct Element : std::variant<Paragraph, Heading, Row, Table, Columns, Frame, Options, ListBox, ComboRow,
-                              Hidden, InlineButton, Sketch, Graph, Gap, ResultTable, ButtonBarPlace> {
+struct Element
+    : std::variant<Paragraph, Heading, Row, Table, Columns, Frame, Options, ListBox, ComboRow, Hidden,
+                   InlineButton, Sketch, Graph, Gap, ResultTable, EntryTable, ButtonBarPlace> {
     using variant::variant;
 };
 

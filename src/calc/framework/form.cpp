@@ -121,6 +121,19 @@ void Form::clearItems(const QString& name) {
     if (m_viewHook) m_viewHook(name);
 }
 
+const std::vector<QStringList>& Form::entries(const QString& name) const {
+    static const std::vector<QStringList> none;
+    if (!known(name)) return none;
+    const auto it = m_entries.constFind(name);
+    return it == m_entries.cend() ? none : *it;
+}
+
+void Form::setEntries(const QString& name, std::vector<QStringList> rows) {
+    if (!known(name) || entries(name) == rows) return;
+    m_entries.insert(name, std::move(rows));
+    changed(name);
+}
+
 void Form::addResultTable(const QString& name, int maxChosen) {
     if (known(name)) m_tables.insert(name, ResultRows(maxChosen));
 }

@@ -100,6 +100,11 @@ public:
     // The user's choice of rows (ResultRows::choose); when it changes, the table's click handlers run.
     void choose(const QString& name, const std::vector<int>& rows);
 
+    // Tables the user fills in (EntryTable): their rows as texts. Different rows run the table's
+    // change handlers.
+    const std::vector<QStringList>& entries(const QString& name) const;
+    void setEntries(const QString& name, std::vector<QStringList> rows);
+
     // A caption, unit or column head the computation relabels: its text in the window's language,
     // shown instead of the description's. An empty text gives the description's back.
     void relabel(const QString& name, const QString& text);
@@ -168,6 +173,7 @@ private:
     QHash<QString, QStringList> m_items;
     QHash<QString, QStringList> m_groups; // option name -> its group
     QHash<QString, ResultRows> m_tables;
+    QHash<QString, std::vector<QStringList>> m_entries;
     QHash<QString, QString> m_labels;
     QSet<QString> m_disabled;
     QSet<QString> m_hidden;

@@ -17,7 +17,11 @@ void openForm(const CalculatorDescription& calculator, Form& form) {
         form.setValue(bar.name, bar.initial);
     if (calculator.changeClearsResults) {
         const std::vector<QString> results = calculator.resultLabels();
-        for (const QString& field : calculator.inputFields())
+        std::vector<QString> inputs = calculator.inputFields();
+        forEachElement(calculator.elements, [&](const Element& element) {
+            if (const auto* entries = std::get_if<EntryTable>(&element)) inputs.push_back(entries->name);
+        });
+        for (const QString& field : inputs)
             form.onChange(field, [&form, results, tables] {
                 for (const QString& result : results)
                     form.setText(result, QStringLiteral("0"));
