@@ -6,6 +6,7 @@
 #include "catalogue/catalogue.h"
 #include "core/numbers.h"
 #include "duty/duty.h"
+#include "duty/texts.h"
 #include "selection/evaluation.h"
 #include "ui/calculatorwindows.h"
 #include "ui/calcwindow.h"
@@ -439,6 +440,14 @@ void tst_PumpDownByMachine::throughAPipeWithGasLoads() {
     const PlotData plot = calc::pumpDownByMachinePlot(*c->form);
     QVERIFY(plot.curves.size() >= 2);
     QVERIFY2(plot.curves[1].name.endsWith(", same line and gas loads"), qPrintable(plot.curves[1].name));
+    // With a time for it, the machine's base pressure is marked at that time.
+    const auto base = std::find_if(plot.marks.begin(), plot.marks.end(),
+                                   [](const PlotMark& m) { return m.name == "base pressure"; });
+    QCOMPARE(base != plot.marks.end(), !after.isEmpty());
+    if (!after.isEmpty())
+        QCOMPARE(base->label,
+                 duty::equilibriumText(*table.rows()[std::size_t(reaching)][9].number, setting.locale) +
+                     " mbar");
 }
 
 // The line's further elements and the outgassing surfaces as the tables give them: the search
@@ -474,6 +483,21 @@ void tst_PumpDownByMachine::lineAndSurfacesTables() {
     QVERIFY2(reopened, qPrintable(error));
     QVERIFY(reopened->inputs.contains({"leitung", "1;40;;90;2|2;40;;;|0;25;3;;"}));
     QVERIFY(reopened->inputs.contains({"flaechen", "0;2,5;;|6;0,1;1e-7;1"}));
+    // The datasheet names the line's elements and the surfaces.
+    c->form->choose(kTable, {0});
+    const std::vector<calc::Datasheet> sheets = calc::pumpDownByMachineDatasheets(*c->form, {});
+    QCOMPARE(sheets.size(), std::size_t{1});
+    const std::vector<calc::DatasheetLine>& duty = sheets.front().duty.lines;
+    QVERIFY(std::find(duty.begin(), duty.end(),
+                      calc::DatasheetLine{"Weitere Leitungselemente nach dem Rohr 1",
+                                          "Bogen: Innendurchmesser mm = 40, Winkel ° = 90, Anzahl = 2",
+                                          {}}) != duty.end());
+    QVERIFY(
+        std::find(duty.begin(), duty.end(),
+                  calc::DatasheetLine{"Gasabgebende Oberflächen 2",
+                                      "eigene Werte: Fläche m² = 0,1, Rate nach 1 h mbar·l/(s·cm²) = 1e-7, "
+                                      "Exponent = 1",
+                                      {}}) != duty.end());
 
     QString focused;
     c->form->setFocusHook([&focused](const QString& name) { focused = name; });

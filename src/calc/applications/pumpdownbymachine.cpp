@@ -563,6 +563,7 @@ PlotData pumpDownCurvesPlot(const duty::Query& q, const QStringList& machines, L
         int colour;
     };
     std::vector<Drawn> drawn;
+    std::vector<double> bases; // mbar: base pressures after q.evacuation.after
     double longest = q.requiredTime.value_or(0);
     double lowest = std::numeric_limits<double>::infinity();
     int colour = 0;
@@ -589,6 +590,12 @@ PlotData pumpDownCurvesPlot(const duty::Query& q, const QStringList& machines, L
         drawn.push_back({isVacuum ? duty::constantSpeedPumpDownCurve(*curve, q.evacuation)
                                   : duty::constantSpeedLoadingCurve(*curve, q.loading),
                          constant, PlotCurve::Stroke::Dashed, colour});
+        // The pressure the vessel has reached after the time asked for.
+        if (isVacuum && e.after)
+            if (const std::optional<double> base = duty::evacuate(*curve, e).basePressure) {
+                bases.push_back(*base);
+                longest = std::max(longest, *e.after);
+            }
         ++colour;
     }
     for (const Drawn& d : drawn)
@@ -605,6 +612,15 @@ PlotData pumpDownCurvesPlot(const duty::Query& q, const QStringList& machines, L
         plot.curves.push_back(std::move(curve));
     }
     plot.y.logarithmic = isVacuum && inDecades(q.evacuation.start, lowest);
+    for (std::size_t i = 0; i < bases.size(); ++i)
+        plot.marks.push_back(
+            {QPointF(*q.evacuation.after / unit.seconds, units::fromDefault(bases[i], pressureUnit)),
+             PlotMark::Symbol::Dot,
+             i > 0    ? QString()
+             : german ? QStringLiteral("erreichter Druck")
+                      : QStringLiteral("base pressure"),
+             duty::equilibriumText(bases[i], locale, pressureUnit) + QLatin1Char(' ') +
+                 units::symbol(pressureUnit, language)});
     if (q.requiredTime) {
         const double end = isVacuum ? q.evacuation.end : q.loading.end;
         plot.marks.push_back({QPointF(*q.requiredTime / unit.seconds, units::fromDefault(end, pressureUnit)),
@@ -676,6 +692,22 @@ std::vector<Datasheet> pumpDownByMachineDatasheets(const Form& f, const Datashee
                                     : shown;
         return DatasheetLine{caption, value, unit};
     };
+    // The rows of the line's and the surfaces' tables, each a line: its kind, then each cell given
+    // after its head ("elbow: inner diameter mm = 40, count = 2").
+    for (const EntryTable& entries : {lineTable(), surfacesTable()}) {
+        const std::vector<QStringList>& rows = f.entries(entries.name);
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            QStringList cells;
+            for (std::size_t c = 1; c < entries.columns.size() && c < std::size_t(rows[r].size()); ++c)
+                if (!rows[r][qsizetype(c)].trimmed().isEmpty())
+                    cells << shownLabel(f, entries.columns[c].name, entries.columns[c].head) +
+                                 QStringLiteral(" = ") + rows[r][qsizetype(c)];
+            typed.lines.push_back({entries.caption.in(language) + QStringLiteral(" %1").arg(r + 1),
+                                   entries.shown(0, rows[r].value(0), language) + QStringLiteral(": ") +
+                                       cells.join(QStringLiteral(", ")),
+                                   {}});
+        }
+    }
     std::vector<Datasheet> sheets;
     for (const int chosenRow : table.chosen()) {
         const TableRow& r = table.rows()[static_cast<std::size_t>(chosenRow)];
