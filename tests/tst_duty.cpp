@@ -9,6 +9,7 @@
 #include "core/units.h"
 #include "duty/duty.h"
 #include "duty/texts.h"
+#include "dutytest.h"
 #include "physics/line.h"
 #include "selection/evaluation.h"
 
@@ -41,14 +42,6 @@ Curve catalogueCurve(const QString& type, int frequency, const QString& name) {
 // A curve of constant volume flow S m3/h between the first point and `last`.
 Curve constant(catalogue::MachineType kind, double first, double last, double S) {
     return Curve(kind, 2, {first, last}, {S, S});
-}
-
-duty::Evacuation evacuation(double volume, double start, double end) {
-    duty::Evacuation e;
-    e.volume = volume;
-    e.start = start;
-    e.end = end;
-    return e;
 }
 
 // An independent reference: the integral segment by segment in long double by an adaptive

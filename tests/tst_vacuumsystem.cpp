@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "duty/duty.h"
 #include "duty/texts.h"
+#include "dutytest.h"
 #include "physics/gas.h"
 #include "physics/line.h"
 
@@ -44,14 +45,6 @@ double conductance(const LineElement& e, double pm) {
 // A vacuum pump of constant speed S m3/h from 1000 mbar down to `last`.
 Curve constantPump(double S, double last) {
     return Curve(catalogue::MachineType::VacuumPump, 2, {1000, last}, {S, S});
-}
-
-duty::Evacuation evacuation(double volume, double start, double end) {
-    duty::Evacuation e;
-    e.volume = volume;
-    e.start = start;
-    e.end = end;
-    return e;
 }
 
 } // namespace
