@@ -22,39 +22,68 @@ QString valueText(double x, units::Unit unit, const QLocale& locale) {
 
 } // namespace
 
-Bilingual columnHead(Column column, bool vacuum, const units::Choice& units) {
-    const auto head = [&](const char* de, const char* en, Quantity quantity) {
-        return Bilingual{
-            QString::fromUtf8(de) + QLatin1Char(' ') + units::shown(units, quantity, Language::German),
-            QString::fromUtf8(en) + QLatin1Char(' ') + units::shown(units, quantity, Language::English)};
-    };
+Bilingual columnCaption(Column column, bool vacuum) {
     switch (column) {
     case Column::Name:
         return {QStringLiteral("Bezeichnung"), QStringLiteral("Name")};
     case Column::Principle:
         return {QStringLiteral("Funktionsprinzip"), QStringLiteral("Working Principle")};
     case Column::Time:
-        return head("Zeit", "Time", Quantity::Time);
+        return {QStringLiteral("Zeit"), QStringLiteral("Time")};
     case Column::Limit:
-        return vacuum ? head("Endvakuum", "Ultimate Vacuum", Quantity::Vacuum)
-                      : head("Max. Überdruck", "Max. Overpressure", Quantity::Overpressure);
+        return vacuum ? Bilingual{QStringLiteral("Endvakuum"), QStringLiteral("Ultimate Vacuum")}
+                      : Bilingual{QStringLiteral("Max. Überdruck"), QStringLiteral("Max. Overpressure")};
     case Column::EndFlow:
-        return vacuum ? head("Saugvermögen am Ende", "Suction Capacity at End", Quantity::Flow)
-                      : head("Volumenstrom am Ende", "Volume Flow at End", Quantity::Flow);
+        return vacuum
+                   ? Bilingual{QStringLiteral("Saugvermögen am Ende"),
+                               QStringLiteral("Suction Capacity at End")}
+                   : Bilingual{QStringLiteral("Volumenstrom am Ende"), QStringLiteral("Volume Flow at End")};
     case Column::Equilibrium:
-        return head("Gleichgewichtsdruck", "Equilibrium", Quantity::Vacuum);
+        return {QStringLiteral("Gleichgewichtsdruck"), QStringLiteral("Equilibrium")};
     case Column::Reason:
         return {QStringLiteral("Grund"), QStringLiteral("Reason")};
     case Column::EffectiveSpeed:
-        return head("Eff. Saugvermögen am Behälter", "Effective Speed at Vessel", Quantity::Flow);
+        return {QStringLiteral("Eff. Saugvermögen am Behälter"), QStringLiteral("Effective Speed at Vessel")};
     case Column::LineLimited:
         return {QStringLiteral("Begrenzt durch"), QStringLiteral("Limited by")};
     case Column::SuggestedDiameter:
-        return head("Nötige Nennweite", "Bore Needed", Quantity::Diameter);
+        return {QStringLiteral("Nötige Nennweite"), QStringLiteral("Bore Needed")};
     case Column::BasePressure:
-        return head("Erreichter Druck", "Base Pressure", Quantity::Vacuum);
+        return {QStringLiteral("Erreichter Druck"), QStringLiteral("Base Pressure")};
     }
     return {};
+}
+
+std::optional<units::Quantity> columnQuantity(Column column, bool vacuum) {
+    switch (column) {
+    case Column::Time:
+        return Quantity::Time;
+    case Column::Limit:
+        return vacuum ? Quantity::Vacuum : Quantity::Overpressure;
+    case Column::EndFlow:
+    case Column::EffectiveSpeed:
+        return Quantity::Flow;
+    case Column::Equilibrium:
+    case Column::BasePressure:
+        return Quantity::Vacuum;
+    case Column::SuggestedDiameter:
+        return Quantity::Diameter;
+    case Column::Name:
+    case Column::Principle:
+    case Column::Reason:
+    case Column::LineLimited:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+Bilingual columnHead(Column column, bool vacuum, const units::Choice& units) {
+    Bilingual head = columnCaption(column, vacuum);
+    if (const std::optional<Quantity> quantity = columnQuantity(column, vacuum)) {
+        head.de += QLatin1Char(' ') + units::shown(units, *quantity, Language::German);
+        head.en += QLatin1Char(' ') + units::shown(units, *quantity, Language::English);
+    }
+    return head;
 }
 
 Bilingual lineLimitedMark() {

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 // What the engine's results say, in either language, numbers in the locale's form and in the units
 // chosen (the engine's own by default).
 namespace duty {
@@ -30,6 +32,9 @@ enum class Column {
     BasePressure
 };
 Bilingual columnHead(Column column, bool vacuum, const units::Choice& units = {});
+// A column's caption without its unit, and the quantity its unit is of (none: it has no unit).
+Bilingual columnCaption(Column column, bool vacuum);
+std::optional<units::Quantity> columnQuantity(Column column, bool vacuum);
 // What the LineLimited column shows for a machine the line limits ("line" / "Leitung"), and the
 // explanation of the mark, for a legend or a tooltip.
 Bilingual lineLimitedMark();

@@ -35,6 +35,22 @@ const ElementChoice kElementChoices[] = {
     {duty::LineElement::Kind::Valve, duty::ValveKind::Butterfly},
     {duty::LineElement::Kind::Outlet, duty::ValveKind::Angle},
 };
+// The heads of the line table's columns in a unit the user chooses.
+struct MeasuredHead {
+    const char* name;
+    Bilingual caption;
+    units::Quantity quantity;
+};
+const MeasuredHead kMeasuredHeads[] = {
+    {"Kopf13", {"Innendurchmesser", "inner diameter"}, units::Quantity::Diameter},
+    {"Kopf14", {"Länge", "length"}, units::Quantity::Length}};
+
+// A caption with a unit after it ("inner diameter mm").
+Bilingual withUnit(const Bilingual& caption, units::Unit unit) {
+    return {caption.de + QLatin1Char(' ') + units::symbol(unit, Language::German),
+            caption.en + QLatin1Char(' ') + units::symbol(unit, Language::English)};
+}
+
 // The surfaces' columns; a material past the table's is one whose rate the user gives.
 enum SurfaceColumn : qsizetype { SurfaceMaterial, SurfaceArea, SurfaceRate, SurfaceExponent };
 
@@ -133,12 +149,10 @@ struct Inputs {
 std::optional<double> cellNumber(const Form& f, const QString& table, const QString& cell,
                                  std::optional<units::Unit> unit, Inputs& in) {
     if (cell.trimmed().isEmpty()) return std::nullopt;
-    const std::optional<double> x = num::read(cell, f.locale());
-    if (!x) {
-        if (!in.unreadable.contains(table)) in.unreadable.append(table);
-        return std::nullopt;
-    }
-    return unit ? units::toDefault(*x, *unit) : *x;
+    const std::optional<double> x =
+        unit ? units::readAsDefault(cell, *unit, f.locale()) : num::read(cell, f.locale());
+    if (!x && !in.unreadable.contains(table)) in.unreadable.append(table);
+    return x;
 }
 
 // The further elements of the line, after the pipe of the fields.
@@ -369,11 +383,8 @@ void showUnits(Form& f) {
         f.relabel(m.unitLabel, units::shown(chosen, quantityOf(m, f), f.language()));
     for (const auto& [head, column] : kHeadsWithUnits)
         f.relabel(head, duty::columnHead(column, isVacuum, chosen).in(f.language()));
-    const bool german = f.language() == Language::German;
-    f.relabel("Kopf13", (german ? QStringLiteral("Innendurchmesser ") : QStringLiteral("inner diameter ")) +
-                            units::symbol(chosen[units::Quantity::Diameter], f.language()));
-    f.relabel("Kopf14", (german ? QStringLiteral("Länge ") : QStringLiteral("length ")) +
-                            units::symbol(chosen[units::Quantity::Length], f.language()));
+    for (const MeasuredHead& head : kMeasuredHeads)
+        f.relabel(head.name, withUnit(head.caption, chosen[head.quantity]).in(f.language()));
 }
 
 // Other units: every field converted into them, and the table, if it had rows, found again and
@@ -457,8 +468,8 @@ EntryTable lineTable() {
     return EntryTable{kLineTable,
                       {"Weitere Leitungselemente nach dem Rohr", "further line elements after the pipe"},
                       {{"Kopf12", {"Element", "element"}, std::move(kinds)},
-                       {"Kopf13", {"Innendurchmesser mm", "inner diameter mm"}},
-                       {"Kopf14", {"Länge m", "length m"}},
+                       {"Kopf13", withUnit(kMeasuredHeads[0].caption, units::Unit::Millimetre)},
+                       {"Kopf14", withUnit(kMeasuredHeads[1].caption, units::Unit::Metre)},
                        {"Kopf15", {"Winkel °", "angle °"}},
                        {"Kopf16", {"Anzahl", "count"}}},
                       {"0", "", "", "90", "1"},
@@ -676,21 +687,9 @@ std::vector<Datasheet> pumpDownByMachineDatasheets(const Form& f, const Datashee
                           duty::Column head) -> std::optional<DatasheetLine> {
         const QString& value = r[column].text;
         if (value.isEmpty()) return std::nullopt;
-        const QString shown = duty::columnHead(head, q.evacuates(), f.units()).in(language);
-        const std::optional<units::Quantity> quantity =
-            head == duty::Column::Time      ? std::optional(units::Quantity::Time)
-            : head == duty::Column::Limit   ? std::optional(catalogue::pressureQuantity(q.type))
-            : head == duty::Column::EndFlow ? std::optional(units::Quantity::Flow)
-            : head == duty::Column::Equilibrium || head == duty::Column::BasePressure
-                ? std::optional(units::Quantity::Vacuum)
-            : head == duty::Column::EffectiveSpeed    ? std::optional(units::Quantity::Flow)
-            : head == duty::Column::SuggestedDiameter ? std::optional(units::Quantity::Diameter)
-                                                      : std::nullopt;
-        const QString unit = quantity ? units::shown(f.units(), *quantity, language) : QString();
-        const QString caption = !unit.isEmpty() && shown.endsWith(QLatin1Char(' ') + unit)
-                                    ? shown.chopped(unit.size() + 1)
-                                    : shown;
-        return DatasheetLine{caption, value, unit};
+        const std::optional<units::Quantity> quantity = duty::columnQuantity(head, q.evacuates());
+        return DatasheetLine{duty::columnCaption(head, q.evacuates()).in(language), value,
+                             quantity ? units::shown(f.units(), *quantity, language) : QString()};
     };
     // The rows of the line's and the surfaces' tables, each a line: its kind, then each cell given
     // after its head ("elbow: inner diameter mm = 40, count = 2").
