@@ -520,6 +520,11 @@ void tst_PumpDownByMachine::lineAndSurfacesTables() {
              (std::vector<QStringList>{{"0", local("0.984251968503937", setting.locale),
                                         local("9.84251968503937", setting.locale), "", ""}}));
     QCOMPARE(c->form->label("Kopf13"), QStringLiteral("Innendurchmesser in"));
+    // A line of the table's elements alone shows the columns of the line too.
+    c->form->setText("rohrlaenge", "");
+    c->form->setText("rohrdurchm", "");
+    calc::computePumpDownByMachine(*c->form);
+    QVERIFY(c->form->shown("Kopf8") && c->form->shown("Kopf10"));
 }
 
 // The keyboard fills the line's table: Insert adds a row after the current one, typing edits the

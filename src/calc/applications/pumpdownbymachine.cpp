@@ -418,10 +418,12 @@ void changeUnits(Form& f, const units::Choice& before) {
 }
 
 // The columns of the speed at the vessel, the line's mark and the bore it needs for an evacuation
-// through a pipe; that of the base pressure for an evacuation with a time for it.
+// through a line (the pipe of the fields or the table's elements); that of the base pressure for
+// an evacuation with a time for it.
 void showSystemColumns(Form& f) {
     const bool isVacuum = vacuum(f);
-    const bool pipe = !f.text("rohrlaenge").trimmed().isEmpty() || !f.text("rohrdurchm").trimmed().isEmpty();
+    const bool pipe = !f.text("rohrlaenge").trimmed().isEmpty() ||
+                      !f.text("rohrdurchm").trimmed().isEmpty() || !f.entries(kLineTable).empty();
     for (const char* head : kLineHeads)
         f.setShown(head, isVacuum && pipe);
     f.setShown(kBasePressureHead, isVacuum && !f.text("nach").trimmed().isEmpty());
